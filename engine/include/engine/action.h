@@ -1,0 +1,259 @@
+// Actions: changes of a node over time, stepped in phase 1 of every frame.
+//
+// Durations are seconds of game time (a frame is 1/60 s). An action is made
+// with its `create` function (autoreleased) and started with
+// `Node::runAction`, which keeps it alive until it is done or stopped.
+// Containers (sequence, repeat) carry the time left over past the end of one
+// action into the next, so a sequence of timed actions never drifts.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public RefCounted {
+ public:
+  /// Binds the action to its node and resets its progress. Containers call it
+  /// again each time they restart a child.
+  virtual void start(Node* target) { target_ = target; }
+  /// Advances the action by `seconds`.
+  virtual void step(float seconds) = 0;
+  virtual bool isDone() const = 0;
+  /// Called once when the action finishes or is stopped.
+  virtual void stop() {}
+  /// Seconds of the last step that went past the action's end.
+  virtual float overshoot() const { return 0; }
+  /// Total length in seconds; negative for endless actions.
+  virtual float duration() const = 0;
+
+  Node* target() const { return target_; }
+  void setTag(int tag) { tag_ = tag; }
+  int tag() const { return tag_; }
+
+ private:
+  Node* target_ = nullptr;
+  int tag_ = -1;
+};
+
+/// An action of fixed length whose effect depends on progress 0..1.
+class TimedAction : public Action {
+ public:
+  explicit TimedAction(float seconds) : duration_(seconds < 0 ? 0 : seconds) {}
+  void start(Node* target) override;
+  void step(float seconds) override;
+  bool isDone() const override;
+  float overshoot() const override;
+  float duration() const override { return duration_; }
+
+ protected:
+  /// Applies the effect at progress `t` (0 at the start, 1 at the end).
+  virtual void update(float t) = 0;
+
+ private:
+  float duration_;
+  double elapsed_ = 0;
+};
+
+class MoveTo : public TimedAction {
+ public:
+  static MoveTo* create(float seconds, Vec2 destination);
+  MoveTo(float seconds, Vec2 destination) : TimedAction(seconds), to_(destination) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  Vec2 from_, to_;
+};
+
+class MoveBy : public TimedAction {
+ public:
+  static MoveBy* create(float seconds, Vec2 delta);
+  MoveBy(float seconds, Vec2 delta) : TimedAction(seconds), delta_(delta) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  Vec2 from_, delta_;
+};
+
+class ScaleTo : public TimedAction {
+ public:
+  static ScaleTo* create(float seconds, float scale);
+  static ScaleTo* create(float seconds, float scaleX, float scaleY);
+  ScaleTo(float seconds, float sx, float sy) : TimedAction(seconds), toX_(sx), toY_(sy) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  float fromX_ = 1, fromY_ = 1, toX_, toY_;
+};
+
+class RotateBy : public TimedAction {
+ public:
+  /// Turns by `degrees` clockwise.
+  static RotateBy* create(float seconds, float degrees);
+  RotateBy(float seconds, float degrees) : TimedAction(seconds), delta_(degrees) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  float from_ = 0, delta_;
+};
+
+class FadeTo : public TimedAction {
+ public:
+  static FadeTo* create(float seconds, uint8_t opacity);
+  FadeTo(float seconds, uint8_t opacity) : TimedAction(seconds), to_(opacity) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  uint8_t from_ = 255, to_;
+};
+
+class TintTo : public TimedAction {
+ public:
+  static TintTo* create(float seconds, Color3 color);
+  TintTo(float seconds, Color3 color) : TimedAction(seconds), to_(color) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  Color3 from_, to_;
+};
+
+/// Flips visibility `times` times over the duration; restores it when done.
+class Blink : public TimedAction {
+ public:
+  static Blink* create(float seconds, int times);
+  Blink(float seconds, int times) : TimedAction(seconds), times_(times < 1 ? 1 : times) {}
+  void start(Node* target) override;
+  void stop() override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  int times_;
+  bool wasVisible_ = true;
+};
+
+class Delay : public TimedAction {
+ public:
+  static Delay* create(float seconds);
+  using TimedAction::TimedAction;
+
+ protected:
+  void update(float) override {}
+};
+
+/// Calls a function once, taking no time. The function may stop actions or
+/// remove the node; the engine keeps the node alive until the call returns.
+class CallBack : public TimedAction {
+ public:
+  static CallBack* create(std::function<void()> function);
+  explicit CallBack(std::function<void()> function) : TimedAction(0), function_(std::move(function)) {}
+  void start(Node* target) override;
+
+ protected:
+  void update(float t) override;
+
+ private:
+  std::function<void()> function_;
+  bool called_ = false;
+};
+
+/// Runs actions one after another.
+class Sequence : public Action {
+ public:
+  static Sequence* create(std::initializer_list<Action*> actions);
+  explicit Sequence(std::vector<Ref<Action>> actions) : actions_(std::move(actions)) {}
+  void start(Node* target) override;
+  void step(float seconds) override;
+  bool isDone() const override { return index_ >= actions_.size(); }
+  void stop() override;
+  float overshoot() const override { return overshoot_; }
+  float duration() const override;
+
+ private:
+  std::vector<Ref<Action>> actions_;
+  std::size_t index_ = 0;
+  bool currentStarted_ = false;
+  float overshoot_ = 0;
+};
+
+/// Runs actions side by side; done when the longest is.
+class Spawn : public Action {
+ public:
+  static Spawn* create(std::initializer_list<Action*> actions);
+  explicit Spawn(std::vector<Ref<Action>> actions) : actions_(std::move(actions)) {}
+  void start(Node* target) override;
+  void step(float seconds) override;
+  bool isDone() const override;
+  void stop() override;
+  float overshoot() const override;
+  float duration() const override;
+
+ private:
+  std::vector<Ref<Action>> actions_;
+  std::vector<bool> stopped_;
+};
+
+/// Restarts an action every time it ends, for ever.
+class RepeatForever : public Action {
+ public:
+  static RepeatForever* create(Action* action);
+  explicit RepeatForever(Action* action) : inner_(action) {}
+  void start(Node* target) override;
+  void step(float seconds) override;
+  bool isDone() const override { return false; }
+  void stop() override { inner_->stop(); }
+  float duration() const override { return -1; }
+
+ private:
+  Ref<Action> inner_;
+};
+
+/// Every action that runs, in the order started. Owned by the director.
+class ActionManager {
+ public:
+  void add(Action* action, Node* target);
+  void remove(Action* action);
+  void removeAllFor(Node* target);
+  std::size_t countFor(const Node* target) const;
+  /// Steps the actions of running nodes in starting order; actions started
+  /// during the step wait for the next frame.
+  void step(float seconds);
+  void clear();
+
+ private:
+  struct Entry {
+    Ref<Action> action;
+    Node* target;
+    bool alive;
+  };
+  void compact();
+  std::vector<Entry> entries_;
+  bool stepping_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// Intrusive reference counting and the smart handle that holds a reference.
+//
+// Every engine object (nodes, actions, listeners) counts its own references.
+// A new object starts with one reference owned by whoever made it; `Ref<T>`
+// adopts or shares references; `autorelease()` hands the creator's reference to
+// the frame's release pool, which lets go of it at the end of the frame, so an
+// object made with `new` and added to a parent belongs to that parent.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class RefCounted {
+ public:
+  RefCounted() = default;
+  RefCounted(const RefCounted&) = delete;
+  RefCounted& operator=(const RefCounted&) = delete;
+  virtual ~RefCounted();
+
+  /// Adds one reference.
+  void retain() { ++refs_; }
+  /// Drops one reference; the object deletes itself when none is left.
+  void release();
+  /// Gives the caller's reference to the release pool, to be dropped at the end
+  /// of the current frame (or at the next `ReleasePool::drain()`).
+  RefCounted* autorelease();
+  int referenceCount() const { return refs_; }
+
+ private:
+  int refs_ = 1;
+};
+
+/// Objects whose references are dropped at the end of the frame.
+class ReleasePool {
+ public:
+  static void add(RefCounted* object);
+  /// Releases everything handed over so far. The director calls this after
+  /// every frame; tests that make objects outside a frame may call it too.
+  static void drain();
+  static std::size_t pending();
+};
+
+/// A shared reference to an engine object; null when empty.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  /// Shares a reference to `object` (retains it).
+  Ref(T* object) : ptr_(object) {
+    if (ptr_) ptr_->retain();
+  }
+  Ref(const Ref& other) : Ref(other.ptr_) {}
+  Ref(Ref&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
+  template <class U>
+  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  ~Ref() { reset(); }
+
+  Ref& operator=(Ref other) noexcept {
+    std::swap(ptr_, other.ptr_);
+    return *this;
+  }
+
+  /// Takes over the caller's reference without retaining again.
+  static Ref adopt(T* object) {
+    Ref r;
+    r.ptr_ = object;
+    return r;
+  }
+
+  void reset() {
+    if (ptr_) std::exchange(ptr_, nullptr)->release();
+  }
+  T* get() const { return ptr_; }
+  T* operator->() const { return ptr_; }
+  T& operator*() const { return *ptr_; }
+  explicit operator bool() const { return ptr_ != nullptr; }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.ptr_ == b.ptr_; }
+  friend bool operator==(const Ref& a, const T* b) { return a.ptr_ == b; }
+
+ private:
+  T* ptr_ = nullptr;
+};
+
+/// Makes a new object and returns the only reference to it.
+template <class T, class... Args>
+Ref<T> make(Args&&... args) {
+  return Ref<T>::adopt(new T(std::forward<Args>(args)...));
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// Images (pixels in memory) and textures (images the renderer can draw), with a cache.
+//
+// Pixels are RGBA, 8 bits each, straight (not premultiplied) alpha, rows from
+// the top. A texture keeps its pixels so the game can read and recolour them
+// (the monster's red copy); a renderer uploads them on first draw and again
+// whenever `version()` changes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  ///< width * height * 4 bytes, top row first.
+
+  Color4 pixel(int x, int y) const;
+  void setPixel(int x, int y, Color4 c);
+
+  /// Decodes PNG bytes; on failure returns nullopt and sets `error`.
+  static std::optional<Image> decodePng(std::string_view bytes, std::string* error = nullptr);
+  /// Encodes as PNG; an empty result means failure.
+  std::string encodePng() const;
+};
+
+enum class Filter { Linear, Nearest };
+
+class Texture : public RefCounted {
+ public:
+  static Texture* create(Image image, std::string name = {});
+  Texture(Image image, std::string name);
+  ~Texture() override;
+
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  Size size() const { return {float(image_.width), float(image_.height)}; }
+  const Image& image() const { return image_; }
+  /// Replaces the pixels (same or new size) and bumps the version.
+  void setImage(Image image);
+  /// Bumped on every change of pixels, so renderers know to upload again.
+  uint64_t version() const { return version_; }
+  /// A process-unique number for renderers' caches.
+  uint64_t id() const { return id_; }
+  const std::string& name() const { return name_; }
+  void setFilter(Filter filter) { filter_ = filter; }
+  Filter filter() const { return filter_; }
+
+  /// Called when any texture is destroyed, so renderers can drop their copy.
+  static void setDestroyHook(void (*hook)(uint64_t id));
+
+ private:
+  Image image_;
+  std::string name_;
+  uint64_t version_ = 1;
+  uint64_t id_;
+  Filter filter_ = Filter::Linear;
+};
+
+/// Textures by asset path, loaded once.
+class TextureCache {
+ public:
+  static TextureCache& shared();
+  /// The texture of a PNG asset, loaded on first use. A missing or broken image
+  /// returns null and, when `error` is given, a message naming the path.
+  Texture* get(std::string_view path, std::string* error = nullptr);
+  /// Adds a texture made in code under a name of its own.
+  void put(std::string_view name, Texture* texture);
+  bool contains(std::string_view path) const;
+  /// Drops every texture nobody else holds.
+  void purgeUnused();
+  void clear();
+  std::size_t size() const { return textures_.size(); }
+  /// The last load error, for callers that only get null back.
+  const std::string& lastError() const { return lastError_; }
+
+ private:
+  std::map<std::string, Ref<Texture>, std::less<>> textures_;
+  std::string lastError_;
+};
+
+}  // namespace engine
