@@ -1,0 +1,4 @@
+#include "art.h"
+namespace artgen {
+void PaintUi(Output&) {}
+}
