@@ -20,11 +20,17 @@ Table_File Table_File::Load(const std::string& path) {
 }
 
 Table_File Table_File::Parse(const std::string& name, const std::string& text) {
+  // The parser takes a zero byte for the end of the input, which would let it
+  // accept a valid prefix followed by anything; no JSON text contains one.
+  const std::size_t zero = text.find('\0');
+  if (zero != std::string::npos) {
+    throw Table_Error(name + ": not valid JSON after descrambling: a zero byte (at byte " + std::to_string(zero) +
+                      ")");
+  }
   auto document = std::make_unique<rapidjson::Document>();
   // Strict standard JSON. The iterative parser accepts exactly the same
   // documents but keeps its own stack, so a file of deeply nested brackets
-  // cannot overflow the program's stack. The length is passed explicitly so a
-  // zero byte inside the text is a parse error, not a silent end of the document.
+  // cannot overflow the program's stack.
   document->Parse<rapidjson::kParseDefaultFlags | rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (document->HasParseError()) {
     throw Table_Error(name + ": not valid JSON after descrambling: " +
