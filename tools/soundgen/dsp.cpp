@@ -256,15 +256,19 @@ void NormalizePeak(Stereo& m, double peak_db) {
 }
 
 void NormalizeEffect(Mono& m, double rms_db, double peak_db) {
+  // Loudness is measured on a weighted copy, roughly as the ear hears it: deep rumble counts less, presence
+  // (above about 1.5 kHz) a little more, so an explosion and a siren at the same reading sound alike.
+  Svf low_cut(Svf::Mode::kHigh, 0.5), presence(Svf::Mode::kHigh, 0.7);
+  std::vector<double> heard(m.s.size());
+  for (std::size_t i = 0; i < m.s.size(); ++i) {
+    const double x = low_cut.Next(m.s[i], 100.0);
+    heard[i] = x + 0.6 * presence.Next(x, 1500.0);
+  }
   const int window = Samples(0.05);
   double best = 0.0, sum = 0.0;
-  for (int i = 0; i < m.Size(); ++i) {
-    const double v = m.s[static_cast<std::size_t>(i)];
-    sum += v * v;
-    if (i >= window) {
-      const double old = m.s[static_cast<std::size_t>(i - window)];
-      sum -= old * old;
-    }
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    sum += heard[i] * heard[i];
+    if (i >= static_cast<std::size_t>(window)) sum -= heard[i - static_cast<std::size_t>(window)] * heard[i - static_cast<std::size_t>(window)];
     best = std::max(best, sum);
   }
   const double rms = std::sqrt(best / window);

@@ -177,7 +177,8 @@ Mono Kick(const NoteOn& n) {
     const double hz = 48.0 + 110.0 * std::exp(-t * 30.0);
     phase += hz / kRate;
     const double body = std::sin(2.0 * kPi * phase) * Perc(t, 0.001, 0.35);
-    const double click = std::exp(-t * 400.0) * 0.5;
+    // The beater click ramps in over a fraction of a millisecond: a step to full level would itself click.
+    const double click = std::exp(-t * 400.0) * 0.5 * std::min(1.0, t / 0.0006);
     m.s[static_cast<std::size_t>(i)] = F(std::tanh((body + click) * 1.6) * n.velocity);
   }
   return m;

@@ -1,0 +1,227 @@
+// Checks of the generated sounds: every file the sound table names decodes, has the expected shape and level,
+// looping tracks join without a click, and the generator makes the same bytes on every run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kEffectStems[] = {
+    "combine0",          "combine_complete",  "combine_jointscene", "expl_building0",      "expl_building1",
+    "carselect0",        "carselect1",        "carselect2",         "carselect3",          "carselect4",
+    "carselect_miss",    "car_fly",           "car_split0",         "car_split1",          "car_split2",
+    "car_split3",        "car_split4",        "button_hit",         "sign_readystart",     "sign_combine",
+    "sign_attackstart",  "sign_finish",       "sign_tutorial",      "siren",               "siren_short",
+    "gamefail",          "damage",            "finishcharge",       "item_assistbeam",     "item_assistcall",
+    "item_change",       "item_recovery",     "item_slow",          "robot_landing",       "robot_punch0",
+    "robot_punch1",      "robot_rocketpunch", "robot_finishbeam",   "robot_explosion0",    "robot_explosion1",
+    "robot_explosion2",  "robot_explosion3",  "robot_swordhit0",    "robot_swordhit1",     "robot_swordswing",
+    "robot_dash",        "robot_combinesub0", "robot_combinesub1",  "robot_rocketlaunch0", "robot_rocketlaunch1",
+    "robot_superrocket", "bossappear",        "jacoappear",
+};
+
+struct Track {
+  const char* stem;
+  bool loops;
+};
+const Track kMusic[] = {
+    {"title", true},       {"monster_appear", true}, {"combine", true}, {"robotbattle", true},
+    {"bossbattle", true},  {"clear", false},         {"ending", false},
+};
+
+std::string AssetPath(const std::string& relative) { return std::string(VOLTARIS_ASSET_DIR) + "/" + relative; }
+std::string EffectPath(const std::string& stem) { return "Sound/sfx_" + stem + ".ogg"; }
+std::string MusicPath(const std::string& stem) { return "Sound/music_" + stem + ".ogg"; }
+
+struct Decoded {
+  bool ok = false;
+  std::string error;
+  long rate = 0;
+  std::vector<std::vector<float>> channels;
+  long Frames() const { return channels.empty() ? 0 : static_cast<long>(channels[0].size()); }
+  double Seconds() const { return static_cast<double>(Frames()) / static_cast<double>(rate); }
+  double Peak() const {
+    double p = 0.0;
+    for (const auto& c : channels)
+      for (float v : c) p = std::max(p, static_cast<double>(std::fabs(v)));
+    return p;
+  }
+};
+
+Decoded Decode(const std::string& relative) {
+  Decoded d;
+  const std::string path = AssetPath(relative);
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) {
+    d.error = "cannot open or not Ogg Vorbis: " + path;
+    return d;
+  }
+  const vorbis_info* info = ov_info(&vf, -1);
+  d.rate = info->rate;
+  d.channels.resize(static_cast<std::size_t>(info->channels));
+  const ogg_int64_t total = ov_pcm_total(&vf, -1);
+  int section = 0;
+  for (;;) {
+    float** pcm = nullptr;
+    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n == 0) break;
+    if (n < 0) {
+      d.error = "decode error in " + path;
+      ov_clear(&vf);
+      return d;
+    }
+    for (std::size_t c = 0; c < d.channels.size(); ++c) d.channels[c].insert(d.channels[c].end(), pcm[c], pcm[c] + n);
+  }
+  ov_clear(&vf);
+  if (total != d.Frames()) {
+    d.error = "header says " + std::to_string(total) + " frames, decoded " + std::to_string(d.Frames());
+    return d;
+  }
+  d.ok = true;
+  return d;
+}
+
+double Db(double gain) { return 20.0 * std::log10(std::max(gain, 1e-9)); }
+
+// Largest jump between neighbouring samples inside the signal: what a click at the loop point is measured against.
+double TypicalStep(const std::vector<float>& c) {
+  double sum = 0.0;
+  for (std::size_t i = 1; i < c.size(); ++i) sum += std::fabs(c[i] - c[i - 1]);
+  return sum / static_cast<double>(c.size() - 1);
+}
+
+TEST(Sound, EveryEffectDecodesAsShortMonoAtFullRate) {
+  for (const char* stem : kEffectStems) {
+    SCOPED_TRACE(EffectPath(stem));
+    const Decoded d = Decode(EffectPath(stem));
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.rate, 44100);
+    EXPECT_EQ(d.channels.size(), 1u);
+    EXPECT_GT(d.Seconds(), 0.03);
+    EXPECT_LT(d.Seconds(), 6.0);
+    // Balanced by loudness under a -1 dBFS ceiling: never clipping, never lost under the music.
+    EXPECT_LT(Db(d.Peak()), -0.3);
+    EXPECT_GT(Db(d.Peak()), -14.0);
+  }
+}
+
+TEST(Sound, OneShotEffectsStartAndEndInSilence) {
+  for (const char* stem : kEffectStems) {
+    if (std::string(stem) == "finishcharge") continue;  // played looped; checked with the music loops
+    SCOPED_TRACE(EffectPath(stem));
+    const Decoded d = Decode(EffectPath(stem));
+    ASSERT_TRUE(d.ok) << d.error;
+    // The first sample carries a little coding noise from the attack that follows; a hard cut would be far larger.
+    EXPECT_LT(std::fabs(d.channels[0].front()), 0.06);
+    EXPECT_LT(std::fabs(d.channels[0].back()), 0.02);
+  }
+}
+
+TEST(Sound, MusicTracksAreNormalisedPiecesOfHalfAMinuteToAMinuteAndAHalf) {
+  for (const Track& t : kMusic) {
+    SCOPED_TRACE(MusicPath(t.stem));
+    const Decoded d = Decode(MusicPath(t.stem));
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.rate, 44100);
+    EXPECT_GE(d.channels.size(), 1u);
+    EXPECT_GE(d.Seconds(), 30.0);
+    EXPECT_LE(d.Seconds(), 90.0);
+    EXPECT_GT(Db(d.Peak()), -2.5);
+    EXPECT_LT(Db(d.Peak()), -0.3);
+  }
+}
+
+TEST(Sound, LoopingSoundsJoinEndToStartWithoutAJump) {
+  std::vector<std::string> loops = {EffectPath("finishcharge")};
+  for (const Track& t : kMusic)
+    if (t.loops) loops.push_back(MusicPath(t.stem));
+  for (const std::string& path : loops) {
+    SCOPED_TRACE(path);
+    const Decoded d = Decode(path);
+    ASSERT_TRUE(d.ok) << d.error;
+    for (const auto& c : d.channels) {
+      const double join = std::fabs(c.back() - c.front());
+      // The step across the loop point should look like any other step of the signal, not a click.
+      EXPECT_LT(join, std::max(0.02, 6.0 * TypicalStep(c))) << "last " << c.back() << ", first " << c.front();
+    }
+  }
+}
+
+TEST(Sound, NonLoopingMusicFadesToSilence) {
+  for (const Track& t : kMusic) {
+    if (t.loops) continue;
+    SCOPED_TRACE(MusicPath(t.stem));
+    const Decoded d = Decode(MusicPath(t.stem));
+    ASSERT_TRUE(d.ok) << d.error;
+    for (const auto& c : d.channels) EXPECT_LT(std::fabs(c.back()), 0.01);
+  }
+}
+
+// --- the generator itself ----------------------------------------------------------------------------------
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int RunGenerator(const fs::path& out, const std::string& names, const fs::path& log) {
+  const std::string command = "\"" + std::string(VOLTARIS_SOUNDGEN) + "\" \"" + out.string() + "\" " + names +
+                              " 2> \"" + log.string() + "\"";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Generator : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("voltaris_soundgen_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path root_;
+};
+
+TEST_F(Generator, MakesTheSameBytesOnEveryRunAsInTheBuild) {
+  // A noise-heavy effect, the looped effect and a whole music track cover every random and encoder path.
+  const std::vector<std::string> names = {"sfx_expl_building1", "sfx_finishcharge", "music_clear"};
+  std::string list;
+  for (const std::string& n : names) list += n + " ";
+  ASSERT_EQ(RunGenerator(root_ / "a", list, root_ / "a.log"), 0) << ReadFile(root_ / "a.log");
+  ASSERT_EQ(RunGenerator(root_ / "b", list, root_ / "b.log"), 0) << ReadFile(root_ / "b.log");
+  for (const std::string& n : names) {
+    SCOPED_TRACE(n);
+    const std::string a = ReadFile(root_ / "a" / "Sound" / (n + ".ogg"));
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == ReadFile(root_ / "b" / "Sound" / (n + ".ogg")));
+    EXPECT_TRUE(a == ReadFile(AssetPath("Sound/" + n + ".ogg")));
+  }
+}
+
+TEST_F(Generator, StopsWithOneMessageNamingAFileItCannotWrite) {
+  // A directory where the temporary file would go makes the write fail even for root.
+  fs::create_directories(root_ / "out" / "Sound" / "sfx_button_hit.ogg.part");
+  EXPECT_EQ(RunGenerator(root_ / "out", "sfx_button_hit", root_ / "err.log"), 1);
+  const std::string message = ReadFile(root_ / "err.log");
+  EXPECT_NE(message.find("sfx_button_hit.ogg"), std::string::npos) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+TEST_F(Generator, RejectsAnUnknownSoundName) {
+  EXPECT_EQ(RunGenerator(root_ / "out", "sfx_no_such_sound", root_ / "err.log"), 1);
+  EXPECT_NE(ReadFile(root_ / "err.log").find("sfx_no_such_sound"), std::string::npos);
+}
+
+}  // namespace
