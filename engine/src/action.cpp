@@ -44,7 +44,10 @@ void TimedAction::step(float seconds) {
 
 bool TimedAction::isDone() const { return elapsed_ >= duration_ - kEndTolerance; }
 
-float TimedAction::overshoot() const { return float(std::max(0.0, elapsed_ - duration_)); }
+float TimedAction::overshoot() const {
+  const double over = elapsed_ - duration_;
+  return over > kEndTolerance ? float(over) : 0.0f;
+}
 
 // --- the concrete timed actions ---
 

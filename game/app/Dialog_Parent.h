@@ -1,0 +1,60 @@
+// The base of every dialog and the creation pattern every dialog shares.
+//
+// A dialog class derives from `Dialog_Instance<Itself>` (a `Dialog_Parent`),
+// names its background colour in `kBackgroundColor` and builds its content in
+// `SettingDialog(...)`. Its `createLayer(parent, ...)` calls `makeLayer`; the
+// caller adds the dialog to `parent`, and the dialog closes by removing itself,
+// after which `Get()` is null again.
+#pragma once
+
+#include <utility>
+
+#include "app/Layer_Orvo.h"
+
+class Dialog_Parent : public Layer_Orvo {
+ public:
+  /// The layer the dialog is shown on (not owned).
+  Layer_Orvo* Get_ParentLayer() const { return m_pParentLayer; }
+
+ protected:
+  Layer_Orvo* m_pParentLayer = nullptr;
+
+  template <class Dialog>
+  friend class Dialog_Instance;
+};
+
+template <class Dialog>
+class Dialog_Instance : public Dialog_Parent {
+ public:
+  /// The newest dialog of this class still alive, or null.
+  static Dialog* Get() { return instance; }
+
+  static inline Dialog* instance = nullptr;
+
+ protected:
+  /// Builds the dialog over `parent` with its background colour and
+  /// `SettingDialog(args...)`; autoreleased; null when building fails.
+  template <class... Args>
+  static Dialog* makeLayer(Layer_Orvo* parent, Args&&... args) {
+    auto* dialog = new Dialog();
+    if (!dialog->initWithColor(Dialog::kBackgroundColor)) {
+      delete dialog;
+      return nullptr;
+    }
+    instance = dialog;
+    dialog->m_pSelf = dialog;
+    dialog->m_pParentLayer = parent;
+    dialog->SettingDialog(std::forward<Args>(args)...);
+    dialog->autorelease();
+    return dialog;
+  }
+
+  // Only the dialog that is still the newest clears `instance`: a closing
+  // scene cover is destroyed after the next scene's opening cover exists.
+  ~Dialog_Instance() override {
+    if (instance == m_pSelf) instance = nullptr;
+  }
+
+ private:
+  Dialog* m_pSelf = nullptr;  // compared, never used, once the dialog is being destroyed
+};

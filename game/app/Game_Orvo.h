@@ -1,0 +1,31 @@
+// The base of every object that takes part in a battle: a node with a
+// per-frame update, three touch operations in its own coordinates, a kind and
+// a dead flag its owner watches to remove it.
+#pragma once
+
+#include "engine/math.h"
+#include "engine/node.h"
+
+class Game_Orvo : public engine::Node {
+ public:
+  /// Autoreleased: the object belongs to whichever node it is added to.
+  Game_Orvo();
+  ~Game_Orvo() override;
+
+  virtual void Set_Dead(bool dead);
+  virtual bool Get_Dead();
+  /// The object's work for one frame; its owner calls it once per frame.
+  virtual void Update_Orvo() = 0;
+  /// A touch began, moved or ended at a point already in this node's space.
+  virtual void OnTouchStartEvent(engine::Vec2 point) = 0;
+  virtual void OnTouchMoveEvent(engine::Vec2 point) = 0;
+  virtual void OnTouchEndEvent(engine::Vec2 point) = 0;
+  virtual int Get_ObjectType();
+
+ protected:
+  /// Set by each subclass constructor; -1 for the kinds nobody asks about.
+  int m_nObjectType = -1;
+
+ private:
+  bool m_bDead = false;
+};
