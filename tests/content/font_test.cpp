@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string AssetPath(const std::string& relative) { return std::string(VOLTARIS_ASSET_DIR) + "/" + relative; }
+std::string AssetPath(const std::string& relative) {
+  return std::string(VOLTARIS_ASSET_DIR) + "/" + relative;
+}
 
 TEST(Font, EveryFontIsATrueTypeFileWithItsLicenceBeside) {
   struct Case {

@@ -19,17 +19,59 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kEffectStems[] = {
-    "combine0",          "combine_complete",  "combine_jointscene", "expl_building0",      "expl_building1",
-    "carselect0",        "carselect1",        "carselect2",         "carselect3",          "carselect4",
-    "carselect_miss",    "car_fly",           "car_split0",         "car_split1",          "car_split2",
-    "car_split3",        "car_split4",        "button_hit",         "sign_readystart",     "sign_combine",
-    "sign_attackstart",  "sign_finish",       "sign_tutorial",      "siren",               "siren_short",
-    "gamefail",          "damage",            "finishcharge",       "item_assistbeam",     "item_assistcall",
-    "item_change",       "item_recovery",     "item_slow",          "robot_landing",       "robot_punch0",
-    "robot_punch1",      "robot_rocketpunch", "robot_finishbeam",   "robot_explosion0",    "robot_explosion1",
-    "robot_explosion2",  "robot_explosion3",  "robot_swordhit0",    "robot_swordhit1",     "robot_swordswing",
-    "robot_dash",        "robot_combinesub0", "robot_combinesub1",  "robot_rocketlaunch0", "robot_rocketlaunch1",
-    "robot_superrocket", "bossappear",        "jacoappear",
+    "combine0",
+    "combine_complete",
+    "combine_jointscene",
+    "expl_building0",
+    "expl_building1",
+    "carselect0",
+    "carselect1",
+    "carselect2",
+    "carselect3",
+    "carselect4",
+    "carselect_miss",
+    "car_fly",
+    "car_split0",
+    "car_split1",
+    "car_split2",
+    "car_split3",
+    "car_split4",
+    "button_hit",
+    "sign_readystart",
+    "sign_combine",
+    "sign_attackstart",
+    "sign_finish",
+    "sign_tutorial",
+    "siren",
+    "siren_short",
+    "gamefail",
+    "damage",
+    "finishcharge",
+    "item_assistbeam",
+    "item_assistcall",
+    "item_change",
+    "item_recovery",
+    "item_slow",
+    "robot_landing",
+    "robot_punch0",
+    "robot_punch1",
+    "robot_rocketpunch",
+    "robot_finishbeam",
+    "robot_explosion0",
+    "robot_explosion1",
+    "robot_explosion2",
+    "robot_explosion3",
+    "robot_swordhit0",
+    "robot_swordhit1",
+    "robot_swordswing",
+    "robot_dash",
+    "robot_combinesub0",
+    "robot_combinesub1",
+    "robot_rocketlaunch0",
+    "robot_rocketlaunch1",
+    "robot_superrocket",
+    "bossappear",
+    "jacoappear",
 };
 
 struct Track {
@@ -37,13 +79,19 @@ struct Track {
   bool loops;
 };
 const Track kMusic[] = {
-    {"title", true},       {"monster_appear", true}, {"combine", true}, {"robotbattle", true},
-    {"bossbattle", true},  {"clear", false},         {"ending", false},
+    {"title", true},      {"monster_appear", true}, {"combine", true}, {"robotbattle", true},
+    {"bossbattle", true}, {"clear", false},         {"ending", false},
 };
 
-std::string AssetPath(const std::string& relative) { return std::string(VOLTARIS_ASSET_DIR) + "/" + relative; }
-std::string EffectPath(const std::string& stem) { return "Sound/sfx_" + stem + ".ogg"; }
-std::string MusicPath(const std::string& stem) { return "Sound/music_" + stem + ".ogg"; }
+std::string AssetPath(const std::string& relative) {
+  return std::string(VOLTARIS_ASSET_DIR) + "/" + relative;
+}
+std::string EffectPath(const std::string& stem) {
+  return "Sound/sfx_" + stem + ".ogg";
+}
+std::string MusicPath(const std::string& stem) {
+  return "Sound/music_" + stem + ".ogg";
+}
 
 struct Decoded {
   bool ok = false;
@@ -82,7 +130,8 @@ Decoded Decode(const std::string& relative) {
       ov_clear(&vf);
       return d;
     }
-    for (std::size_t c = 0; c < d.channels.size(); ++c) d.channels[c].insert(d.channels[c].end(), pcm[c], pcm[c] + n);
+    for (std::size_t c = 0; c < d.channels.size(); ++c)
+      d.channels[c].insert(d.channels[c].end(), pcm[c], pcm[c] + n);
   }
   ov_clear(&vf);
   if (total != d.Frames()) {
@@ -93,9 +142,12 @@ Decoded Decode(const std::string& relative) {
   return d;
 }
 
-double Db(double gain) { return 20.0 * std::log10(std::max(gain, 1e-9)); }
+double Db(double gain) {
+  return 20.0 * std::log10(std::max(gain, 1e-9));
+}
 
-// Largest jump between neighbouring samples inside the signal: what a click at the loop point is measured against.
+// Largest jump between neighbouring samples inside the signal: what a click at the loop point is measured
+// against.
 double TypicalStep(const std::vector<float>& c) {
   double sum = 0.0;
   for (std::size_t i = 1; i < c.size(); ++i) sum += std::fabs(c[i] - c[i - 1]);
@@ -123,7 +175,8 @@ TEST(Sound, OneShotEffectsStartAndEndInSilence) {
     SCOPED_TRACE(EffectPath(stem));
     const Decoded d = Decode(EffectPath(stem));
     ASSERT_TRUE(d.ok) << d.error;
-    // The first sample carries a little coding noise from the attack that follows; a hard cut would be far larger.
+    // The first sample carries a little coding noise from the attack that follows; a hard cut would be far
+    // larger.
     EXPECT_LT(std::fabs(d.channels[0].front()), 0.06);
     EXPECT_LT(std::fabs(d.channels[0].back()), 0.02);
   }

@@ -6,11 +6,17 @@
 
 namespace soundgen {
 
-int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+int Samples(double seconds) {
+  return static_cast<int>(std::lround(seconds * kRate));
+}
 
-double MidiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double MidiHz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
-double DbGain(double db) { return std::pow(10.0, db / 20.0); }
+double DbGain(double db) {
+  return std::pow(10.0, db / 20.0);
+}
 
 void Mono::Mix(const Mono& src, int at, double gain) {
   const int n = src.Size();
@@ -55,9 +61,13 @@ void Stereo::Scale(double gain) {
   r.Scale(gain);
 }
 
-double Stereo::Peak() const { return std::max(l.Peak(), r.Peak()); }
+double Stereo::Peak() const {
+  return std::max(l.Peak(), r.Peak());
+}
 
-double Noise::White() { return Uniform() * 2.0 - 1.0; }
+double Noise::White() {
+  return Uniform() * 2.0 - 1.0;
+}
 
 double Noise::Uniform() {
   state_ ^= state_ << 13;
@@ -268,7 +278,8 @@ void NormalizeEffect(Mono& m, double rms_db, double peak_db) {
   double best = 0.0, sum = 0.0;
   for (std::size_t i = 0; i < heard.size(); ++i) {
     sum += heard[i] * heard[i];
-    if (i >= static_cast<std::size_t>(window)) sum -= heard[i - static_cast<std::size_t>(window)] * heard[i - static_cast<std::size_t>(window)];
+    if (i >= static_cast<std::size_t>(window))
+      sum -= heard[i - static_cast<std::size_t>(window)] * heard[i - static_cast<std::size_t>(window)];
     best = std::max(best, sum);
   }
   const double rms = std::sqrt(best / window);

@@ -131,7 +131,8 @@ void NormalizePeak(Mono& m, double peak_db);
 void NormalizePeak(Stereo& m, double peak_db);
 
 /// Balances an effect by loudness: scales so its loudest 50 ms window has a loudness-weighted RMS of `rms_db`
-/// dBFS, but never lets the peak rise above `peak_db`. Clicks end up peak-limited, dense noises RMS-limited, and both sound alike in level.
+/// dBFS, but never lets the peak rise above `peak_db`. Clicks end up peak-limited, dense noises RMS-limited,
+/// and both sound alike in level.
 void NormalizeEffect(Mono& m, double rms_db, double peak_db);
 
 /// Short linear fades at both ends (in seconds), so a one-shot starts and stops without a click.

@@ -8,8 +8,12 @@ namespace soundgen {
 
 namespace {
 
-double T(int i) { return static_cast<double>(i) / kRate; }
-float F(double x) { return static_cast<float>(x); }
+double T(int i) {
+  return static_cast<double>(i) / kRate;
+}
+float F(double x) {
+  return static_cast<float>(x);
+}
 
 }  // namespace
 
@@ -74,7 +78,8 @@ Mono Thump(double seconds, double from_hz, double to_hz) {
     const double t = T(i);
     const double hz = to_hz + (from_hz - to_hz) * std::exp(-t * 25.0);
     phase += hz / kRate;
-    const double x = std::sin(2.0 * kPi * phase) * Perc(t, 0.001, seconds) + std::exp(-t * 300.0) * 0.4 * std::min(1.0, t / 0.0006);
+    const double x = std::sin(2.0 * kPi * phase) * Perc(t, 0.001, seconds) +
+                     std::exp(-t * 300.0) * 0.4 * std::min(1.0, t / 0.0006);
     m.s[static_cast<std::size_t>(i)] = F(std::tanh(x * 1.8));
   }
   return m;
@@ -90,7 +95,8 @@ Mono Explosion(double seconds, std::uint32_t seed, double size) {
     const double open = std::exp(-t * (6.0 - 3.5 * size) / seconds * 1.5);
     const double cut = 150.0 + (1500.0 + 5000.0 * (1.0 - size)) * open;
     double x = lp2.Next(lp.Next(noise.White(), cut), cut * 1.2) * Perc(t, 0.004, seconds) * 2.5;
-    // Sparse crackles of debris over the roar: each a few milliseconds of bright noise, not a single-sample tick.
+    // Sparse crackles of debris over the roar: each a few milliseconds of bright noise, not a single-sample
+    // tick.
     if (crackle.Uniform() < 0.0015 * std::exp(-t * 3.0)) spark = 0.6 * (1.0 - t / seconds);
     spark *= 0.9985;
     x += sparks.Next(crackle.White(), 3000.0) * spark;

@@ -54,7 +54,8 @@ Mono CombineComplete() {
   m.Mix(Metal(0.8, 160, 21), 0, 0.8);
   std::vector<PhraseNote> brass = Chord(0.12, {48, 55, 60, 64, 67}, 1.4, 0.9);
   m.Mix(Phrase(Brass, brass, 22), 0, 1.0);
-  m.Mix(Phrase(Bell, {{0.15, 84, 0.1, 0.4}, {0.22, 88, 0.1, 0.4}, {0.29, 91, 0.1, 0.4}, {0.36, 96, 0.1, 0.5}}, 23),
+  m.Mix(Phrase(Bell, {{0.15, 84, 0.1, 0.4}, {0.22, 88, 0.1, 0.4}, {0.29, 91, 0.1, 0.4}, {0.36, 96, 0.1, 0.5}},
+               23),
         0, 0.8);
   AddRoom(m, 0.4, 0.7);
   return m;
@@ -104,11 +105,21 @@ Mono CarSelect(int index) {
   LowPass(m, 6000);
   return m;
 }
-Mono CarSelect0() { return CarSelect(0); }
-Mono CarSelect1() { return CarSelect(1); }
-Mono CarSelect2() { return CarSelect(2); }
-Mono CarSelect3() { return CarSelect(3); }
-Mono CarSelect4() { return CarSelect(4); }
+Mono CarSelect0() {
+  return CarSelect(0);
+}
+Mono CarSelect1() {
+  return CarSelect(1);
+}
+Mono CarSelect2() {
+  return CarSelect(2);
+}
+Mono CarSelect3() {
+  return CarSelect(3);
+}
+Mono CarSelect4() {
+  return CarSelect(4);
+}
 
 Mono CarSelectMiss() {
   // A low, rough double buzz: "wrong".
@@ -132,18 +143,28 @@ Mono CarFly() {
 // Cars burst apart in the finisher: a pop whose pitch climbs with each one.
 Mono CarSplit(int index) {
   const double up = std::pow(1.122, index);
-  Mono m = NoiseBand(0.12, 61 + static_cast<std::uint32_t>(index), Mode::kBand, 1.2, Glide(2500 * up, 900 * up, 0.1),
-                     Decay(0.001, 0.1));
+  Mono m = NoiseBand(0.12, 61 + static_cast<std::uint32_t>(index), Mode::kBand, 1.2,
+                     Glide(2500 * up, 900 * up, 0.1), Decay(0.001, 0.1));
   m.Mix(Tone(0.2, Wave::kSine, Glide(700 * up, 250 * up, 0.08), Decay(0.001, 0.15)), 0, 0.9);
   const double notes[] = {79, 81, 84, 86, 88};
   m.Mix(Phrase(Bell, {{0.03, notes[index] + 12, 0.05, 0.35}}, 66), 0, 0.8);
   return m;
 }
-Mono CarSplit0() { return CarSplit(0); }
-Mono CarSplit1() { return CarSplit(1); }
-Mono CarSplit2() { return CarSplit(2); }
-Mono CarSplit3() { return CarSplit(3); }
-Mono CarSplit4() { return CarSplit(4); }
+Mono CarSplit0() {
+  return CarSplit(0);
+}
+Mono CarSplit1() {
+  return CarSplit(1);
+}
+Mono CarSplit2() {
+  return CarSplit(2);
+}
+Mono CarSplit3() {
+  return CarSplit(3);
+}
+Mono CarSplit4() {
+  return CarSplit(4);
+}
 
 Mono ButtonHit() {
   Mono m = Tone(0.06, Wave::kSine, Glide(2000, 1400, 0.03), Decay(0.0005, 0.05));
@@ -196,7 +217,8 @@ Mono SignFinish() {
   std::vector<PhraseNote> n = Chord(0.0, {58, 62, 65, 70}, 0.35, 0.9);
   Append(n, Chord(0.42, {60, 64, 67, 72, 76}, 1.3, 1.0));
   Mono m = Phrase(Brass, n, 111);
-  for (int i = 0; i < 8; ++i) m.Mix(Tom(NoteOn{70, 0, 0.3 + 0.08 * i, 112 + static_cast<std::uint32_t>(i)}), Samples(i * 0.05), 0.5);
+  for (int i = 0; i < 8; ++i)
+    m.Mix(Tom(NoteOn{70, 0, 0.3 + 0.08 * i, 112 + static_cast<std::uint32_t>(i)}), Samples(i * 0.05), 0.5);
   m.Mix(Boom(NoteOn{0, 0, 1.0, 121}), Samples(0.42), 0.7);
   m.Mix(Crash(NoteOn{0, 0, 0.8, 122}), Samples(0.42), 0.6);
   AddRoom(m, 0.4, 0.7);
@@ -222,20 +244,33 @@ Mono Siren(double seconds, int cycles) {
   };
   Curve level = Swell(0.25, 0.35, seconds);
   Mono m = Tone(seconds, Wave::kSaw, hz, level);
-  m.Mix(Tone(seconds, Wave::kSquare, [hz](double t) { return hz(t) * 1.004; }, level), 0, 0.6);
+  m.Mix(Tone(
+            seconds, Wave::kSquare, [hz](double t) { return hz(t) * 1.004; }, level),
+        0, 0.6);
   LowPass(m, 2200);
   AddRoom(m, 0.25, 0.6);
   return m;
 }
-Mono SirenLong() { return Siren(3.2, 2); }
-Mono SirenShort() { return Siren(1.4, 1); }
+Mono SirenLong() {
+  return Siren(3.2, 2);
+}
+Mono SirenShort() {
+  return Siren(1.4, 1);
+}
 
 Mono GameFail() {
   // The sad trombone: three falling notes and a long drooping last one.
   Mono m = Phrase(Brass, {{0.0, 55, 0.3, 0.9}, {0.38, 54, 0.3, 0.9}, {0.76, 53, 0.3, 0.9}}, 141);
-  Mono last = Tone(1.4, Wave::kSaw, [](double t) { return MidiHz(52 - 0.6 * std::max(0.0, t - 0.3)) * (1 + 0.012 * std::sin(2 * kPi * 6 * t)); },
-                   Swell(0.05, 0.5, 1.4));
-  last.Mix(Tone(1.4, Wave::kSaw, [](double t) { return MidiHz(40 - 0.6 * std::max(0.0, t - 0.3)); }, Swell(0.05, 0.5, 1.4)), 0, 0.6);
+  Mono last = Tone(
+      1.4, Wave::kSaw,
+      [](double t) {
+        return MidiHz(52 - 0.6 * std::max(0.0, t - 0.3)) * (1 + 0.012 * std::sin(2 * kPi * 6 * t));
+      },
+      Swell(0.05, 0.5, 1.4));
+  last.Mix(Tone(
+               1.4, Wave::kSaw, [](double t) { return MidiHz(40 - 0.6 * std::max(0.0, t - 0.3)); },
+               Swell(0.05, 0.5, 1.4)),
+           0, 0.6);
   LowPass(last, 1400);
   m.Mix(last, Samples(1.14), 0.5);
   AddRoom(m, 0.3, 0.6);
@@ -252,7 +287,8 @@ Mono Damage() {
   double hz = 300;
   for (int i = 0; i < zap.Size(); ++i) {
     if (i % 400 == 0) hz = 150 + jump.Uniform() * 900;
-    zap.s[static_cast<std::size_t>(i)] = static_cast<float>(osc.Next(hz) * Perc(static_cast<double>(i) / kRate, 0.01, 0.35) * 0.3);
+    zap.s[static_cast<std::size_t>(i)] =
+        static_cast<float>(osc.Next(hz) * Perc(static_cast<double>(i) / kRate, 0.01, 0.35) * 0.3);
   }
   LowPass(zap, 3000);
   m.Mix(zap, Samples(0.04), 1.0);
@@ -260,8 +296,9 @@ Mono Damage() {
 }
 
 Mono FinishCharge() {
-  // A seamless two-second cycle: a pulsing power hum under a climbing ladder of blips. Every frequency makes a
-  // whole number of cycles in the loop, and the second of two rendered cycles is kept, so filters are settled.
+  // A seamless two-second cycle: a pulsing power hum under a climbing ladder of blips. Every frequency makes
+  // a whole number of cycles in the loop, and the second of two rendered cycles is kept, so filters are
+  // settled.
   const double loop = 2.0;
   const int n = Samples(loop);
   Mono twice(2 * n);
@@ -275,7 +312,8 @@ Mono FinishCharge() {
     const int step = static_cast<int>(std::fmod(t, loop) / 0.25);
     const double blip_hz = MidiHz(72 + 2 * step);
     const double blip = std::sin(2 * kPi * blip_hz * step_t) * Perc(step_t, 0.003, 0.2);
-    twice.s[static_cast<std::size_t>(i)] = static_cast<float>(f.Next(hum * pulse * 0.5, 900 + 700 * pulse) + blip * 0.35);
+    twice.s[static_cast<std::size_t>(i)] =
+        static_cast<float>(f.Next(hum * pulse * 0.5, 900 + 700 * pulse) + blip * 0.35);
   }
   Mono m(n);
   for (int i = 0; i < n; ++i) m.s[static_cast<std::size_t>(i)] = twice.s[static_cast<std::size_t>(n + i)];
@@ -287,8 +325,9 @@ Mono FinishCharge() {
 Mono ItemAssistBeam() {
   // A laser "pew" into a buzzing beam.
   Mono m = Tone(0.25, Wave::kSaw, Glide(3200, 600, 0.2), Decay(0.002, 0.25));
-  Mono beam = Tone(1.0, Wave::kSaw, [](double t) { return 660 + 30 * std::sin(2 * kPi * 9 * t); },
-                   [](double t) { return Swell(0.05, 0.3, 1.0)(t) * (0.7 + 0.3 * std::sin(2 * kPi * 35 * t)); });
+  Mono beam = Tone(
+      1.0, Wave::kSaw, [](double t) { return 660 + 30 * std::sin(2 * kPi * 9 * t); },
+      [](double t) { return Swell(0.05, 0.3, 1.0)(t) * (0.7 + 0.3 * std::sin(2 * kPi * 35 * t)); });
   beam.Mix(Tone(1.0, Wave::kSquare, Hold(990), Swell(0.05, 0.3, 1.0)), 0, 0.3);
   LowPass(beam, 3500);
   m.Mix(beam, Samples(0.1), 0.7);
@@ -321,8 +360,11 @@ Mono ItemChange() {
 
 Mono ItemRecovery() {
   // Healing: a warm rising arpeggio over a soft chord.
-  std::vector<PhraseNote> n = {{0.0, 72, 0.5, 0.6}, {0.1, 76, 0.4, 0.6}, {0.2, 79, 0.3, 0.6},
-                               {0.3, 84, 0.5, 0.7}, {0.4, 88, 0.6, 0.7}};
+  std::vector<PhraseNote> n = {{0.0, 72, 0.5, 0.6},
+                               {0.1, 76, 0.4, 0.6},
+                               {0.2, 79, 0.3, 0.6},
+                               {0.3, 84, 0.5, 0.7},
+                               {0.4, 88, 0.6, 0.7}};
   Mono m = Phrase(Keys, n, 191);
   m.Mix(Phrase(Bell, {{0.4, 100, 0.1, 0.3}}, 192), 0, 0.6);
   m.Mix(Phrase(Pad, Chord(0.0, {60, 64, 67}, 0.7, 0.5), 193), 0, 0.5);
@@ -335,8 +377,12 @@ Mono ItemSlow() {
   Curve hz = Glide(880, 90, 1.0);
   Curve level = Swell(0.01, 0.3, 1.1);
   Mono m = Tone(1.1, Wave::kSaw, hz, level);
-  m.Mix(Tone(1.1, Wave::kSaw, [hz](double t) { return hz(t) * 1.26; }, level), 0, 0.7);
-  m.Mix(Tone(1.1, Wave::kSquare, [hz](double t) { return hz(t) * 0.5; }, level), 0, 0.5);
+  m.Mix(Tone(
+            1.1, Wave::kSaw, [hz](double t) { return hz(t) * 1.26; }, level),
+        0, 0.7);
+  m.Mix(Tone(
+            1.1, Wave::kSquare, [hz](double t) { return hz(t) * 0.5; }, level),
+        0, 0.5);
   LowPass(m, 2000);
   return m;
 }
@@ -400,9 +446,15 @@ Mono RobotExplosion(double seconds, std::uint32_t seed, double size) {
   AddRoom(m, 0.3, 0.8);
   return m;
 }
-Mono RobotExplosion0() { return RobotExplosion(1.0, 251, 0.3); }
-Mono RobotExplosion1() { return RobotExplosion(1.4, 252, 0.5); }
-Mono RobotExplosion2() { return RobotExplosion(1.8, 253, 0.7); }
+Mono RobotExplosion0() {
+  return RobotExplosion(1.0, 251, 0.3);
+}
+Mono RobotExplosion1() {
+  return RobotExplosion(1.4, 252, 0.5);
+}
+Mono RobotExplosion2() {
+  return RobotExplosion(1.8, 253, 0.7);
+}
 Mono RobotExplosion3() {
   // The largest: a blast and a second, deeper one right behind it.
   Mono m = Explosion(2.0, 254, 0.8);
@@ -469,8 +521,12 @@ Mono RocketLaunch(double seconds, std::uint32_t seed, double pitch) {
   m.Mix(Thump(0.4, 100, 40), 0, 0.6);
   return m;
 }
-Mono RobotRocketLaunch0() { return RocketLaunch(1.2, 321, 1.0); }
-Mono RobotRocketLaunch1() { return RocketLaunch(0.9, 331, 1.3); }
+Mono RobotRocketLaunch0() {
+  return RocketLaunch(1.2, 321, 1.0);
+}
+Mono RobotRocketLaunch1() {
+  return RocketLaunch(0.9, 331, 1.3);
+}
 
 Mono RobotSuperRocket() {
   Mono m = RocketLaunch(2.2, 341, 0.9);

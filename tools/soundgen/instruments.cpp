@@ -9,11 +9,17 @@ namespace soundgen {
 namespace {
 
 // Buffer for a note of `gate` seconds plus `tail` seconds of ring-out.
-Mono Note(double gate, double tail) { return Mono(Samples(gate + tail)); }
+Mono Note(double gate, double tail) {
+  return Mono(Samples(gate + tail));
+}
 
-double T(int i) { return static_cast<double>(i) / kRate; }
+double T(int i) {
+  return static_cast<double>(i) / kRate;
+}
 
-float F(double x) { return static_cast<float>(x); }
+float F(double x) {
+  return static_cast<float>(x);
+}
 
 }  // namespace
 
@@ -24,7 +30,8 @@ Mono Lead(const NoteOn& n) {
   Svf f(Svf::Mode::kLow, 1.2);
   for (int i = 0; i < m.Size(); ++i) {
     const double t = T(i);
-    const double vib = 1.0 + 0.006 * std::sin(2.0 * kPi * 5.5 * t) * std::min(1.0, std::max(0.0, t - 0.15) * 4.0);
+    const double vib =
+        1.0 + 0.006 * std::sin(2.0 * kPi * 5.5 * t) * std::min(1.0, std::max(0.0, t - 0.15) * 4.0);
     const double hz = n.hz * vib;
     const double e = env.At(t, n.gate);
     const double x = 0.4 * a.Next(hz * 1.003) + 0.4 * b.Next(hz * 0.997) + 0.3 * c.Next(hz);
@@ -39,13 +46,16 @@ Mono Flute(const NoteOn& n) {
   Mono m = Note(n.gate, env.release);
   Osc a(Wave::kTriangle), b(Wave::kSine);
   Noise breath(n.seed);
+  Svf breath_band(Svf::Mode::kBand, 2.0);
   OnePole lp;
   for (int i = 0; i < m.Size(); ++i) {
     const double t = T(i);
     const double vib = 1.0 + 0.004 * std::sin(2.0 * kPi * 4.8 * t) * std::min(1.0, t * 2.0);
     const double e = env.At(t, n.gate);
-    const double x = 0.6 * a.Next(n.hz * vib) + 0.5 * b.Next(n.hz * 2.0 * vib) * 0.3 + 0.03 * breath.White();
-    m.s[static_cast<std::size_t>(i)] = F(lp.Next(x, 3000.0) * e * n.velocity);
+    // A breath of air near the second harmonic, quiet enough to colour the tone without hissing.
+    const double air = 0.02 * breath_band.Next(breath.White(), n.hz * 2.0);
+    const double x = 0.6 * a.Next(n.hz * vib) + 0.15 * b.Next(n.hz * 2.0 * vib);
+    m.s[static_cast<std::size_t>(i)] = F((lp.Next(x, 3000.0) + air) * e * n.velocity);
   }
   return m;
 }
@@ -60,7 +70,8 @@ Mono Brass(const NoteOn& n) {
     const double e = env.At(t, n.gate);
     // Brass brightens as it swells: the filter follows the envelope, with a small overshoot on the attack.
     const double bite = std::exp(-t * 10.0);
-    const double x = a.Next(n.hz * 0.996) + b.Next(n.hz * 1.004) + c.Next(n.hz * 1.0015) + 0.5 * d.Next(n.hz * 0.5);
+    const double x =
+        a.Next(n.hz * 0.996) + b.Next(n.hz * 1.004) + c.Next(n.hz * 1.0015) + 0.5 * d.Next(n.hz * 0.5);
     const double cut = n.hz * (1.5 + 5.0 * e * n.velocity + 4.0 * bite);
     m.s[static_cast<std::size_t>(i)] = F(f.Next(x * 0.3, cut) * e * n.velocity);
   }
@@ -206,7 +217,8 @@ Mono Clap(const NoteOn& n) {
     const double t = T(i);
     // Three quick bursts then a short tail: many hands, not quite together.
     double e = Perc(t, 0.001, 0.15);
-    for (double at : {0.0, 0.011, 0.022}) e += (t >= at && t < at + 0.01) ? 0.8 * (1.0 - (t - at) / 0.01) : 0.0;
+    for (double at : {0.0, 0.011, 0.022})
+      e += (t >= at && t < at + 0.01) ? 0.8 * (1.0 - (t - at) / 0.01) : 0.0;
     m.s[static_cast<std::size_t>(i)] = F(bp.Next(noise.White(), 1200.0) * e * 1.5 * n.velocity);
   }
   return m;
@@ -257,7 +269,8 @@ Mono Tom(const NoteOn& n) {
     const double t = T(i);
     const double hz = n.hz * (1.0 + 0.6 * std::exp(-t * 25.0));
     phase += hz / kRate;
-    const double x = std::sin(2.0 * kPi * phase) * Perc(t, 0.001, 0.45) + lp.Next(noise.White(), 2000.0) * Perc(t, 0.001, 0.04);
+    const double x = std::sin(2.0 * kPi * phase) * Perc(t, 0.001, 0.45) +
+                     lp.Next(noise.White(), 2000.0) * Perc(t, 0.001, 0.04);
     m.s[static_cast<std::size_t>(i)] = F(x * n.velocity);
   }
   return m;

@@ -10,10 +10,10 @@ namespace soundgen {
 
 /// One note as an instrument sees it.
 struct NoteOn {
-  double hz;            ///< pitch in hertz (drums ignore it)
-  double gate;          ///< seconds the note is held
-  double velocity;      ///< 0 .. 1
-  std::uint32_t seed;   ///< noise seed, different for every note so repeated hits are not identical copies
+  double hz;           ///< pitch in hertz (drums ignore it)
+  double gate;         ///< seconds the note is held
+  double velocity;     ///< 0 .. 1
+  std::uint32_t seed;  ///< noise seed, different for every note so repeated hits are not identical copies
 };
 
 /// Signature of every instrument.

@@ -2,8 +2,8 @@
 // under "<asset dir>/Sound/". Usage: soundgen <asset dir> [name ...] where a name such as "sfx_siren" or
 // "music_title" limits the run to those files. Exits 1 with one message naming the file it could not write.
 //
-// Each file is an independent job (its own noise seeds, its own encoder), so the jobs run on all cores and the
-// output does not depend on how they are scheduled.
+// Each file is an independent job (its own noise seeds, its own encoder), so the jobs run on all cores and
+// the output does not depend on how they are scheduled.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>

@@ -17,8 +17,12 @@ Chart Join(std::initializer_list<Chart> parts) {
   return out;
 }
 
-std::string Rest(int bars) { return Repeat("r:16 |", bars); }
-std::string Quiet(int bars) { return Repeat("................ |", bars); }
+std::string Rest(int bars) {
+  return Repeat("r:16 |", bars);
+}
+std::string Quiet(int bars) {
+  return Repeat("................ |", bars);
+}
 
 Part Melodic(const char* name, Instrument inst, std::string score, double gain, double pan, double reverb,
              double legato = 0.9) {
@@ -61,7 +65,8 @@ Song Title() {
   const Chart all = Join({intro, a, b, turn});
 
   const std::string melody =
-      Rest(3) + "r:8 G4:2 A4:2 B4:4 |"
+      Rest(3) +
+      "r:8 G4:2 A4:2 B4:4 |"
       "C5:6 G4:2 C5:4 E5:4 | D5:6 B4:2 G4:8 | A4:4 C5:4 E5:4 A5:4 | G5:6 F5:2 E5:4 C5:4 |"
       "C5:6 G4:2 C5:4 E5:4 | D5:6 E5:2 F5:4 D5:4 | C5:4 A4:4 F5:4 E5:2 D5:2 | D5:8 G4:4 B4:4 |"
       "E5:4 A5:4 G5:4 E5:4 | F5:6 E5:2 C5:8 | E5:4 G5:4 C6:4 G5:4 | B5:8 A5:4 G5:4 |"
@@ -92,22 +97,26 @@ Song Title() {
   return s;
 }
 
-// --- monster appear: tense D minor ostinato with a flat second ----------------------------------------------
+// --- monster appear: tense D minor ostinato with a flat second
+// ----------------------------------------------
 
 Song MonsterAppear() {
   Song s;
   s.name = "monster_appear";
   s.bpm = 112;
   s.bars = 16;
-  const Chart chart = {"Dm", "Dm", "Bb", "A", "Dm", "Dm", "Eb", "A", "Gm", "Gm", "Eb", "A", "Dm", "Bb", "Eb", "A"};
-  const std::string ostinato = FromChords(chart, "0:1 0:1 3:1 0:1 0:1 2:1 0:1 0:1 0:1 0:1 3:1 0:1 1:1 0:1 2:1 0:1", 2);
+  const Chart chart = {"Dm", "Dm", "Bb", "A", "Dm", "Dm", "Eb", "A",
+                       "Gm", "Gm", "Eb", "A", "Dm", "Bb", "Eb", "A"};
+  const std::string ostinato =
+      FromChords(chart, "0:1 0:1 3:1 0:1 0:1 2:1 0:1 0:1 0:1 0:1 3:1 0:1 1:1 0:1 2:1 0:1", 2);
   const std::string low_brass =
       "D3:16 | F3:8 E3:8 | D3:12 F3:4 | E3:16 |"
       "D3:16 | A3:8 G3:8 | G3:12 Bb3:4 | A3:16 |"
       "G3:16 | Bb3:8 A3:8 | G3:8 Eb3:8 | E3:16 |"
       "D3:8 F3:8 | D3:8 Bb2:8 | Eb3:8 G3:8 | A3:8 C#4:8 |";
   const std::string strings = FromChords(chart, "c:16", 4);
-  const std::string stabs = Rest(8) + FromChords({"Gm", "Gm", "Eb", "A", "Dm", "Bb", "Eb", "A"}, "c:2 r:6 c:2 r:2 c:2 r:2", 4);
+  const std::string stabs =
+      Rest(8) + FromChords({"Gm", "Gm", "Eb", "A", "Dm", "Bb", "Eb", "A"}, "c:2 r:6 c:2 r:2 c:2 r:2", 4);
   const std::string bell = Repeat("A5:4 r:4 A5:4 r:4 | Bb5:4 r:4 A5:4 r:4 |", 8);
   const std::string boom = Repeat("X.......X....... |", 3) + "X.......X...X.X. |" +
                            Repeat("X.......X....... |", 3) + "X.......X...X.X. |" +
@@ -128,7 +137,8 @@ Song MonsterAppear() {
   return s;
 }
 
-// --- combine: E minor, layers join every four bars and it peaks in the last section --------------------------
+// --- combine: E minor, layers join every four bars and it peaks in the last section
+// --------------------------
 
 Song Combine() {
   Song s;
@@ -137,7 +147,8 @@ Song Combine() {
   s.bars = 20;
   const Chart four = {"Em", "C", "G", "D"};
   const Chart chart = Join({four, four, four, four, {"Em", "C", "D", "B7"}});
-  const std::string arp = FromChords(chart, "0:1 1:1 2:1 3:1 4:1 3:1 2:1 1:1 0:1 1:1 2:1 3:1 4:1 3:1 2:1 1:1", 4);
+  const std::string arp =
+      FromChords(chart, "0:1 1:1 2:1 3:1 4:1 3:1 2:1 1:1 0:1 1:1 2:1 3:1 4:1 3:1 2:1 1:1", 4);
   const std::string bass = Rest(4) + FromChords(Join({four, four, four, {"Em", "C", "D", "B7"}}),
                                                 "0:2 0:2 0:2 0:2 0:2 0:2 0:2 -1:2", 2);
   const std::string lead = Rest(8) +
@@ -145,8 +156,8 @@ Song Combine() {
                            "E5:6 G5:2 B5:8 | C6:6 E6:2 D6:4 C6:4 | B5:4 D6:4 G6:4 F#6:4 | F#6:12 r:4 |"
                            "G6:4 F#6:4 E6:4 B5:4 | C6:4 E6:4 G6:8 | F#6:4 D6:4 A5:4 F#5:4 | D#6:8 F#6:8 |";
   const std::string brass = Rest(12) + FromChords(Join({four, {"Em", "C", "D", "B7"}}), "c:6 c:2 c:8", 3);
-  const std::string kick = Repeat("X...X...X...X... |", 8) + Repeat("X...X...X...X... |", 7) + "X.X.X.X.XXXXXXXX |" +
-                           Repeat("X...X...X...X.X. |", 4);
+  const std::string kick = Repeat("X...X...X...X... |", 8) + Repeat("X...X...X...X... |", 7) +
+                           "X.X.X.X.XXXXXXXX |" + Repeat("X...X...X...X.X. |", 4);
   const std::string snare = Quiet(8) + Repeat("....X.......X... |", 7) + "XXXXXXXXXXXXXXXX |" +
                             Repeat("....X.......X... |", 3) + "....X...XoXoXXXX |";
   const std::string hats = Quiet(4) + Repeat("x.x.x.x.x.x.x.x. |", 8) + Repeat("xxxxxxxxxxxxxxxx |", 8);
@@ -214,7 +225,8 @@ Song RobotBattle() {
   return s;
 }
 
-// --- boss battle: faster and darker, C minor with harmonic-minor leading tone ------------------------------------
+// --- boss battle: faster and darker, C minor with harmonic-minor leading tone
+// ------------------------------------
 
 Song BossBattle() {
   Song s;
@@ -235,18 +247,22 @@ Song BossBattle() {
       "C5:4 Eb5:4 G5:6 Ab5:2 | G5:4 Eb5:4 C6:8 | Ab5:4 G5:4 F5:4 Ab5:4 | G5:12 B4:4 |"
       "C5:2 F5:2 Ab5:4 G5:2 F5:2 Eb5:4 | G5:2 C6:2 Eb6:4 D6:2 C6:2 G5:4 | Ab5:4 C6:4 Eb6:4 C6:4 | B5:8 D6:8 |"
       "C6:4 Ab5:4 F5:4 Ab5:4 | G5:4 Eb5:4 C5:4 Eb5:4 | Db5:4 F5:4 Ab5:4 Db6:4 | B5:12 r:4 |"
-      "C6:2 Bb5:2 G5:2 Eb5:2 C5:4 Eb5:4 | Db5:2 F5:2 Bb5:4 Ab5:2 F5:2 Db5:4 | C5:2 Eb5:2 Ab5:4 G5:2 Eb5:2 C5:4 |"
+      "C6:2 Bb5:2 G5:2 Eb5:2 C5:4 Eb5:4 | Db5:2 F5:2 Bb5:4 Ab5:2 F5:2 Db5:4 | C5:2 Eb5:2 Ab5:4 G5:2 Eb5:2 "
+      "C5:4 |"
       "B4:4 D5:4 F5:4 G5:4 |"
-      "C6:2 Bb5:2 G5:2 Eb5:2 C5:4 Eb5:4 | Db5:2 F5:2 Bb5:4 Ab5:2 F5:2 Db5:4 | Ab5:4 F5:4 Db6:4 C6:4 | B5:16 |" +
+      "C6:2 Bb5:2 G5:2 Eb5:2 C5:4 Eb5:4 | Db5:2 F5:2 Bb5:4 Ab5:2 F5:2 Db5:4 | Ab5:4 F5:4 Db6:4 C6:4 | B5:16 "
+      "|" +
       Rest(4);
-  const std::string brass = FromChords(intro, "c:4 r:12", 3) + FromChords(Join({a, b, c}), "c:3 c:3 r:10", 3) +
+  const std::string brass = FromChords(intro, "c:4 r:12", 3) +
+                            FromChords(Join({a, b, c}), "c:3 c:3 r:10", 3) +
                             FromChords(turn, "c:4 r:4 c:4 r:4", 3);
   const std::string kick = Repeat("X.x.X.x.X.x.X.x. |", 28) + Repeat("XxXxXxXxXxXxXxXx |", 4);
   const std::string snare = Repeat("....X.......X... |", 3) + "....X...XoXoXXXX |" +
                             Repeat(Repeat("....X.......X... |", 7) + "....X.......XXXX |", 3) +
                             Repeat("....X.......X... |", 3) + "X.X.X.X.XXXXXXXX |";
   const std::string hats = Repeat("xoxoxoxoxoxoxoxo |", 32);
-  const std::string boom = Repeat("X............... |", 4) + Repeat("X.......X....... |", 24) + Repeat("X...X...X...X... |", 4);
+  const std::string boom =
+      Repeat("X............... |", 4) + Repeat("X.......X....... |", 24) + Repeat("X...X...X...X... |", 4);
   s.parts = {
       Melodic("chug", Guitar, chug, 0.38, -0.35, 0.05, 0.7),
       Melodic("bass", Bass, bass, 0.5, 0.0, 0.03, 0.7),
@@ -260,7 +276,8 @@ Song BossBattle() {
   return s;
 }
 
-// --- clear: a victory fanfare that settles into a short bright theme and a final chord ---------------------------
+// --- clear: a victory fanfare that settles into a short bright theme and a final chord
+// ---------------------------
 
 Song Clear() {
   Song s;
@@ -282,8 +299,9 @@ Song Clear() {
   const std::string kick = Repeat("X.......X....... |", 14) + "X............... |" + Quiet(1);
   const std::string snare = "X.X.X.X.XXXXXXXX |" + Repeat("....X.......X... |", 2) + "X.X.X.X.XXXXXXXX |" +
                             Repeat("....X.......X... |", 10) + "X............... |" + Quiet(1);
-  const std::string crash = "X............... |" + Quiet(2) + "X............... |" + "X............... |" + Quiet(3) +
-                            "X............... |" + Quiet(3) + "X............... |" + "X............... |" + Quiet(2);
+  const std::string crash = "X............... |" + Quiet(2) + "X............... |" + "X............... |" +
+                            Quiet(3) + "X............... |" + Quiet(3) + "X............... |" +
+                            "X............... |" + Quiet(2);
   s.parts = {
       Melodic("trumpet", Lead, trumpet, 0.5, 0.0, 0.3),
       Melodic("brass", Brass, brass, 0.45, -0.25, 0.3),
@@ -310,12 +328,11 @@ Song Ending() {
   const Chart b = {"Dm", "Am", "Bb", "F", "Dm", "Am", "Bb", "C"};
   const Chart a2 = {"F", "Am", "Bb", "C", "Dm", "Bb", "C", "F"};
   const Chart all = Join({a, b, a2});
-  const std::string flute =
-      Rest(8) +
-      "A5:6 G5:2 F5:4 C5:4 | D5:6 E5:2 F5:8 | D5:4 F5:4 Bb5:4 A5:4 | G5:12 r:4 |"
-      "A5:6 Bb5:2 C6:4 A5:4 | G5:4 E5:4 C5:8 | D5:4 F5:4 E5:4 G5:4 | F5:12 r:4 |"
-      "F5:4 A5:4 C6:6 A5:2 | C6:6 A5:2 F5:8 | D5:4 F5:4 Bb5:4 D6:4 | C6:12 r:4 |"
-      "A5:6 G5:2 F5:4 D5:4 | Bb5:6 A5:2 F5:4 D5:4 | G5:4 A5:4 E5:8 | F5:16 |";
+  const std::string flute = Rest(8) +
+                            "A5:6 G5:2 F5:4 C5:4 | D5:6 E5:2 F5:8 | D5:4 F5:4 Bb5:4 A5:4 | G5:12 r:4 |"
+                            "A5:6 Bb5:2 C6:4 A5:4 | G5:4 E5:4 C5:8 | D5:4 F5:4 E5:4 G5:4 | F5:12 r:4 |"
+                            "F5:4 A5:4 C6:6 A5:2 | C6:6 A5:2 F5:8 | D5:4 F5:4 Bb5:4 D6:4 | C6:12 r:4 |"
+                            "A5:6 G5:2 F5:4 D5:4 | Bb5:6 A5:2 F5:4 D5:4 | G5:4 A5:4 E5:8 | F5:16 |";
   const std::string keys = FromChords(all, "0:2 1:2 2:2 3:2 4:2 3:2 2:2 1:2", 3);
   const std::string melody_keys =
       "C5:6 A4:2 F4:8 | E4:6 G4:2 A4:8 | F4:4 Bb4:4 D5:8 | C5:12 r:4 |"
@@ -341,8 +358,10 @@ Song Ending() {
 
 const std::vector<MusicRecipe>& MusicTracks() {
   static const std::vector<MusicRecipe> list = {
-      {"title", Title},           {"monster_appear", MonsterAppear}, {"combine", Combine}, {"robotbattle", RobotBattle},
-      {"bossbattle", BossBattle}, {"clear", Clear},                  {"ending", Ending},
+      {"title", Title},           {"monster_appear", MonsterAppear},
+      {"combine", Combine},       {"robotbattle", RobotBattle},
+      {"bossbattle", BossBattle}, {"clear", Clear},
+      {"ending", Ending},
   };
   return list;
 }

@@ -66,11 +66,19 @@ std::vector<Event> ParseScore(const Song& song, const Part& part) {
       }
       double v = 0.0;
       switch (c) {
-        case 'X': v = 1.0; break;
-        case 'x': v = 0.75; break;
-        case 'o': v = 0.4; break;
-        case '.': break;
-        default: Fail(song, part, bar, std::string("bad drum step '") + c + "'");
+        case 'X':
+          v = 1.0;
+          break;
+        case 'x':
+          v = 0.75;
+          break;
+        case 'o':
+          v = 0.4;
+          break;
+        case '.':
+          break;
+        default:
+          Fail(song, part, bar, std::string("bad drum step '") + c + "'");
       }
       if (v > 0.0) events.push_back({step, 1, {}, v});
       ++step;
@@ -79,8 +87,10 @@ std::vector<Event> ParseScore(const Song& song, const Part& part) {
     // Bar lines need no spaces around them, so score fragments can be concatenated freely.
     std::string spaced;
     for (char c : part.score) {
-      if (c == '|') spaced.append(" | ");
-      else spaced.push_back(c);
+      if (c == '|')
+        spaced.append(" | ");
+      else
+        spaced.push_back(c);
     }
     std::istringstream in(spaced);
     std::string token;
@@ -129,24 +139,37 @@ namespace {
 // MIDI note numbers of a chord symbol with its root in `octave`.
 std::vector<int> ChordTones(const std::string& symbol, int octave) {
   static const int kPitchClass[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (symbol.empty() || symbol[0] < 'A' || symbol[0] > 'G') throw std::runtime_error("bad chord '" + symbol + "'");
+  if (symbol.empty() || symbol[0] < 'A' || symbol[0] > 'G')
+    throw std::runtime_error("bad chord '" + symbol + "'");
   int root = kPitchClass[symbol[0] - 'A'] + 12 * (octave + 1);
   std::size_t i = 1;
   if (i < symbol.size() && (symbol[i] == '#' || symbol[i] == 'b')) root += symbol[i++] == '#' ? 1 : -1;
   const std::string quality = symbol.substr(i);
   std::vector<int> steps;
-  if (quality.empty()) steps = {0, 4, 7};
-  else if (quality == "m") steps = {0, 3, 7};
-  else if (quality == "7") steps = {0, 4, 7, 10};
-  else if (quality == "m7") steps = {0, 3, 7, 10};
-  else if (quality == "maj7") steps = {0, 4, 7, 11};
-  else if (quality == "sus4") steps = {0, 5, 7};
-  else if (quality == "sus2") steps = {0, 2, 7};
-  else if (quality == "dim") steps = {0, 3, 6};
-  else if (quality == "aug") steps = {0, 4, 8};
-  else if (quality == "5") steps = {0, 7};
-  else if (quality == "add9") steps = {0, 4, 7, 14};
-  else throw std::runtime_error("bad chord '" + symbol + "'");
+  if (quality.empty())
+    steps = {0, 4, 7};
+  else if (quality == "m")
+    steps = {0, 3, 7};
+  else if (quality == "7")
+    steps = {0, 4, 7, 10};
+  else if (quality == "m7")
+    steps = {0, 3, 7, 10};
+  else if (quality == "maj7")
+    steps = {0, 4, 7, 11};
+  else if (quality == "sus4")
+    steps = {0, 5, 7};
+  else if (quality == "sus2")
+    steps = {0, 2, 7};
+  else if (quality == "dim")
+    steps = {0, 3, 6};
+  else if (quality == "aug")
+    steps = {0, 4, 8};
+  else if (quality == "5")
+    steps = {0, 7};
+  else if (quality == "add9")
+    steps = {0, 4, 7, 14};
+  else
+    throw std::runtime_error("bad chord '" + symbol + "'");
   for (int& s : steps) s += root;
   return steps;
 }
@@ -180,7 +203,8 @@ std::string FromChords(const std::vector<std::string>& chart, const std::string&
   for (const std::string& bar : chart) {
     const std::size_t dash = bar.find('-');
     const std::vector<int> first = ChordTones(bar.substr(0, dash), octave);
-    const std::vector<int> second = dash == std::string::npos ? first : ChordTones(bar.substr(dash + 1), octave);
+    const std::vector<int> second =
+        dash == std::string::npos ? first : ChordTones(bar.substr(dash + 1), octave);
     int step = 0;
     for (const Token& t : tokens) {
       const std::vector<int>& tones = step < 8 ? first : second;
@@ -200,7 +224,9 @@ std::string FromChords(const std::vector<std::string>& chart, const std::string&
         const int size = static_cast<int>(tones.size());
         const int octaves = n >= 0 ? n / size : -((-n + size - 1) / size);
         const int index = n - octaves * size;
-        out.append(NoteName(tones[static_cast<std::size_t>(index)] + 12 * octaves)).append(len).push_back(' ');
+        out.append(NoteName(tones[static_cast<std::size_t>(index)] + 12 * octaves))
+            .append(len)
+            .push_back(' ');
       }
     }
     out += "| ";

@@ -21,15 +21,15 @@ namespace soundgen {
 
 /// One instrument's line in a song.
 struct Part {
-  std::string name;          ///< for error messages
-  Instrument instrument;     ///< what plays it
-  std::string score;         ///< melodic score or drum pattern (see above)
-  bool drums = false;        ///< score is a drum pattern
-  double gain = 1.0;         ///< linear mix level
-  double pan = 0.0;          ///< -1 left .. +1 right
-  double reverb = 0.15;      ///< send level into the room
-  double legato = 0.9;       ///< fraction of its written length a note is held
-  double drum_hz = 100.0;    ///< pitch handed to pitched drums (toms)
+  std::string name;        ///< for error messages
+  Instrument instrument;   ///< what plays it
+  std::string score;       ///< melodic score or drum pattern (see above)
+  bool drums = false;      ///< score is a drum pattern
+  double gain = 1.0;       ///< linear mix level
+  double pan = 0.0;        ///< -1 left .. +1 right
+  double reverb = 0.15;    ///< send level into the room
+  double legato = 0.9;     ///< fraction of its written length a note is held
+  double drum_hz = 100.0;  ///< pitch handed to pitched drums (toms)
 };
 
 /// A whole piece.
@@ -37,9 +37,9 @@ struct Song {
   std::string name;
   double bpm = 120.0;
   int bars = 16;
-  bool loop = true;          ///< render with the tail wrapped into the head, for seamless looping
-  double tail = 0.0;         ///< seconds of ring-out after the last bar, for songs that do not loop
-  double room = 0.6;         ///< reverb size 0 .. 1
+  bool loop = true;   ///< render with the tail wrapped into the head, for seamless looping
+  double tail = 0.0;  ///< seconds of ring-out after the last bar, for songs that do not loop
+  double room = 0.6;  ///< reverb size 0 .. 1
   std::vector<Part> parts;
 };
 
@@ -53,8 +53,8 @@ std::string Repeat(const std::string& fragment, int times);
 /// Writes a melodic score from a chord chart, one chord symbol per bar ("C", "Am", "G7", "Bbmaj7", "Dsus4",
 /// "E5", "Bdim"; "F-G" splits a bar into two halves). `pattern` is one 16-step bar of tokens applied to every
 /// bar: "<n>:<steps>" plays chord tone n (0 root, 1, 2, ...; tones continue up by octaves, negative ones go
-/// down), "c:<steps>" the whole chord, "r:<steps>" a rest. Roots sit in `octave` (4 = the octave of middle C).
-/// Throws std::runtime_error on an unknown chord or a pattern that is not 16 steps.
+/// down), "c:<steps>" the whole chord, "r:<steps>" a rest. Roots sit in `octave` (4 = the octave of middle
+/// C). Throws std::runtime_error on an unknown chord or a pattern that is not 16 steps.
 std::string FromChords(const std::vector<std::string>& chart, const std::string& pattern, int octave);
 
 }  // namespace soundgen
