@@ -1,4 +1,5 @@
 // The output sink: safe relative paths, folder creation, PNG writing, and the review contact sheets.
+#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -26,6 +27,50 @@ bool IsSafeRelativePath(const std::string& rel) {
   return true;
 }
 
+// Writes an ARGB canvas as an 8-bit RGBA PNG, alpha kept even where the picture is opaque, so the game
+// can always read and recolour pixels by their alpha. Fixed settings keep the bytes the same every build.
+static bool WriteRgbaPng(const Canvas& canvas, const std::string& file) {
+  FILE* fp = std::fopen(file.c_str(), "wb");
+  if (!fp) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  int w = canvas.width(), h = canvas.height();
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 4);
+  bool ok = png && info;
+  if (ok && setjmp(png_jmpbuf(png))) ok = false;
+  if (ok) {
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 6);
+    png_write_info(png, info);
+    cairo_surface_flush(canvas.surface());
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    int stride = cairo_image_surface_get_stride(canvas.surface());
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* src = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      for (int x = 0; x < w; ++x) {
+        uint32_t p = src[x];
+        unsigned a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        if (a != 0 && a != 255) {  // undo premultiplication, rounding to nearest
+          r = (r * 255 + a / 2) / a;
+          g = (g * 255 + a / 2) / a;
+          b = (b * 255 + a / 2) / a;
+        }
+        unsigned char* d = &row[static_cast<size_t>(x) * 4];
+        d[0] = static_cast<unsigned char>(std::min(255u, r));
+        d[1] = static_cast<unsigned char>(std::min(255u, g));
+        d[2] = static_cast<unsigned char>(std::min(255u, b));
+        d[3] = static_cast<unsigned char>(a);
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+  }
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(fp) == 0 && ok;
+}
+
 static void MakeDirs(const std::string& path) {
   for (size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
     std::string dir = path.substr(0, pos);
@@ -37,9 +82,7 @@ void Output::Save(const std::string& rel_path, const Canvas& canvas) {
   if (!IsSafeRelativePath(rel_path)) throw ArtError(rel_path, "not a relative path inside the asset folder");
   std::string full = out_dir_ + "/" + rel_path;
   MakeDirs(full);
-  cairo_surface_flush(canvas.surface());
-  cairo_status_t st = cairo_surface_write_to_png(canvas.surface(), full.c_str());
-  if (st != CAIRO_STATUS_SUCCESS) throw ArtError(full, cairo_status_to_string(st));
+  if (!WriteRgbaPng(canvas, full)) throw ArtError(full, "cannot write the PNG");
   ++saved_;
   Remember(rel_path, canvas);
 }
