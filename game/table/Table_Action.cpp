@@ -13,8 +13,8 @@ engine::Action* Table_Action::Create_CarIdleAction(engine::Vec2 p) {
 }
 
 engine::Action* Table_Action::Create_SpecialCarShawdowAction(engine::Vec2 /*p*/) {
-  return engine::RepeatForever::create(
-      engine::Sequence::create({engine::ScaleTo::create(0.415f, 0.8f), engine::ScaleTo::create(0.415f, 1.0f)}));
+  return engine::RepeatForever::create(engine::Sequence::create(
+      {engine::ScaleTo::create(0.415f, 0.8f), engine::ScaleTo::create(0.415f, 1.0f)}));
 }
 
 engine::Action* Table_Action::Create_RedAlert() {

@@ -7,8 +7,8 @@ Table_Car::Table_Car() {
   for (int kind = INDEX_CAR_1; kind <= INDEX_CAR_18; ++kind) {
     const std::string number = std::to_string(kind - 1);
     const std::string image = kind == INDEX_CAR_ITEM ? "object_car13_0.png" : "object_car" + number + ".png";
-    cars_.push_back(
-        std::make_unique<Table_CarInfo>(static_cast<Index_Car>(kind), 1, image, "object_car" + number + "_s.png"));
+    cars_.push_back(std::make_unique<Table_CarInfo>(static_cast<Index_Car>(kind), 1, image,
+                                                    "object_car" + number + "_s.png"));
   }
   carCount_ = static_cast<int>(cars_.size());
 }

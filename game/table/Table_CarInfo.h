@@ -9,7 +9,10 @@ class Table_CarInfo {
  public:
   /// `imageFile` and `shadowFile` are file names under "Image/Car/".
   Table_CarInfo(Index_Car index, int energy, const std::string& imageFile, const std::string& shadowFile)
-      : index_(index), energy_(energy), imagePath_("Image/Car/" + imageFile), shadowPath_("Image/Car/" + shadowFile) {}
+      : index_(index),
+        energy_(energy),
+        imagePath_("Image/Car/" + imageFile),
+        shadowPath_("Image/Car/" + shadowFile) {}
 
   Index_Car Get_CarIndex() const { return index_; }
   int Get_CarEnergy() const { return energy_; }

@@ -42,7 +42,8 @@ std::string CheckStage(const Table_Game& tables, int act, int stage) {
     if (!seen.insert(car).second) return where + ": lists car " + std::to_string(car - 1) + " twice";
   }
   for (const Table_GiftPartsInfo* gift : info->Get_GiftParstInfo()) {
-    if (tables.Get_RobotTable()->Get_RobotPartsInfo(gift->Get_PartsType(), gift->Get_PartsName()) == nullptr) {
+    if (tables.Get_RobotTable()->Get_RobotPartsInfo(gift->Get_PartsType(), gift->Get_PartsName()) ==
+        nullptr) {
       return where + ": gift \"" + gift->Get_PartsType() + "\" \"" + gift->Get_PartsName() +
              "\" is not a robot part";
     }

@@ -8,7 +8,9 @@ namespace {
 // Letter of the scenery in building file names.
 const char kLetters[] = {'b', 'd', 's'};
 
-int Clamp(Index_City city) { return city == INDEXCITY_DESERT || city == INDEXCITY_SPACE ? city : 0; }
+int Clamp(Index_City city) {
+  return city == INDEXCITY_DESERT || city == INDEXCITY_SPACE ? city : 0;
+}
 
 }  // namespace
 

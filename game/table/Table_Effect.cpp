@@ -6,9 +6,12 @@
 namespace {
 
 constexpr std::array<const char*, 6> kImages = {
-    "Image/Effect/ParticleEffect/particle_circle.png", "Image/Effect/ParticleEffect/particle_line.png",
-    "Image/Effect/ParticleEffect/particle_circleoutline.png", "Image/Effect/CursorEffect/cursor_white.png",
-    "Image/Effect/CursorEffect/cursor_green.png", "Image/Effect/CursorEffect/cursor_blue.png",
+    "Image/Effect/ParticleEffect/particle_circle.png",
+    "Image/Effect/ParticleEffect/particle_line.png",
+    "Image/Effect/ParticleEffect/particle_circleoutline.png",
+    "Image/Effect/CursorEffect/cursor_white.png",
+    "Image/Effect/CursorEffect/cursor_green.png",
+    "Image/Effect/CursorEffect/cursor_blue.png",
 };
 
 // "CombineSignEffet" is the file's real name.

@@ -24,8 +24,8 @@ Table_File Table_File::Parse(const std::string& name, const std::string& text) {
   // accept a valid prefix followed by anything; no JSON text contains one.
   const std::size_t zero = text.find('\0');
   if (zero != std::string::npos) {
-    throw Table_Error(name + ": not valid JSON after descrambling: a zero byte (at byte " + std::to_string(zero) +
-                      ")");
+    throw Table_Error(name + ": not valid JSON after descrambling: a zero byte (at byte " +
+                      std::to_string(zero) + ")");
   }
   auto document = std::make_unique<rapidjson::Document>();
   // Strict standard JSON. The iterative parser accepts exactly the same
@@ -41,4 +41,6 @@ Table_File Table_File::Parse(const std::string& name, const std::string& text) {
   return Table_File(name, std::move(document));
 }
 
-Table_Json Table_File::Get_Root() const { return Table_Json(name_, document_.get(), ""); }
+Table_Json Table_File::Get_Root() const {
+  return Table_Json(name_, document_.get(), "");
+}

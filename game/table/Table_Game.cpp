@@ -14,7 +14,9 @@ Table_Game* Table_Game::Get() {
   return instance.get();
 }
 
-void Table_Game::Clear() { Instance().reset(); }
+void Table_Game::Clear() {
+  Instance().reset();
+}
 
 Table_Game::Table_Game()
     : road_(std::make_unique<Table_Road>()),

@@ -49,8 +49,8 @@ double Table_Json::Get_Number(const char* key) const {
 std::string Table_Json::Get_String(const char* key) const {
   const rapidjson::Value* v = Get_Member(key);
   if (v == nullptr || !v->IsString()) {
-    throw Table_Error(file_ + ": " + (where_.empty() ? "" : where_ + ": ") + "missing string member \"" + key +
-                      "\"");
+    throw Table_Error(file_ + ": " + (where_.empty() ? "" : where_ + ": ") + "missing string member \"" +
+                      key + "\"");
   }
   return std::string(v->GetString(), v->GetStringLength());
 }
@@ -58,8 +58,8 @@ std::string Table_Json::Get_String(const char* key) const {
 Table_Json Table_Json::Get_Section(const char* key) const {
   const rapidjson::Value* v = Get_Member(key);
   if (v == nullptr || !v->IsObject()) {
-    throw Table_Error(file_ + ": " + (where_.empty() ? "" : where_ + ": ") + "missing object member \"" + key +
-                      "\"");
+    throw Table_Error(file_ + ": " + (where_.empty() ? "" : where_ + ": ") + "missing object member \"" +
+                      key + "\"");
   }
   return Table_Json(file_, v, Get_MemberPath(key, -1));
 }

@@ -3,9 +3,13 @@
 
 #include "table/Table_File.h"
 
-Table_Level::Table_Level(const std::string& path) { Build(Table_File::Load(path).Get_Root()); }
+Table_Level::Table_Level(const std::string& path) {
+  Build(Table_File::Load(path).Get_Root());
+}
 
-Table_Level::Table_Level(const Table_Json& root) { Build(root); }
+Table_Level::Table_Level(const Table_Json& root) {
+  Build(root);
+}
 
 void Table_Level::Build(const Table_Json& root) {
   const std::size_t count = root.Get_ArraySize("array_level");
@@ -25,4 +29,6 @@ const Table_LevelInfo* Table_Level::Get_Levelinfo(int level) const {
   return levels_[static_cast<std::size_t>(level - 1)].get();
 }
 
-int Table_Level::Get_MaxLevel() const { return levels_.empty() ? 0 : levels_.back()->Get_Level(); }
+int Table_Level::Get_MaxLevel() const {
+  return levels_.empty() ? 0 : levels_.back()->Get_Level();
+}

@@ -5,9 +5,13 @@
 
 #include "table/Table_File.h"
 
-Table_Monster::Table_Monster(const std::string& path) { Build(Table_File::Load(path).Get_Root()); }
+Table_Monster::Table_Monster(const std::string& path) {
+  Build(Table_File::Load(path).Get_Root());
+}
 
-Table_Monster::Table_Monster(const Table_Json& root) { Build(root); }
+Table_Monster::Table_Monster(const Table_Json& root) {
+  Build(root);
+}
 
 void Table_Monster::Build(const Table_Json& root) {
   const Table_Json section = root.Get_Section("MonsterEdit");
@@ -27,9 +31,9 @@ void Table_Monster::Build(const Table_Json& root) {
   }
 }
 
-void Table_Monster::Add_MonsterInfo(int index, const std::string& name, int type, const std::string& imagePath,
-                                    const std::string& thumbPath, const std::string& clearThumbPath,
-                                    float maxHp, int exp, int x, int y) {
+void Table_Monster::Add_MonsterInfo(int index, const std::string& name, int type,
+                                    const std::string& imagePath, const std::string& thumbPath,
+                                    const std::string& clearThumbPath, float maxHp, int exp, int x, int y) {
   monsters_[index] = std::make_unique<Table_MonsterInfo>(index, name, type, imagePath, thumbPath,
                                                          clearThumbPath, maxHp, exp, x, y);
 }

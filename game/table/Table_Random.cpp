@@ -13,7 +13,9 @@ std::function<unsigned()>& SeedSource() {
 
 }  // namespace
 
-void Table_Random::Set_SeedSource(std::function<unsigned()> source) { SeedSource() = std::move(source); }
+void Table_Random::Set_SeedSource(std::function<unsigned()> source) {
+  SeedSource() = std::move(source);
+}
 
 unsigned Table_Random::Get_Seed() {
   if (SeedSource()) return SeedSource()();

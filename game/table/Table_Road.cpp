@@ -5,7 +5,9 @@ namespace {
 
 const char* const kRoadNames[] = {"city", "desert", "space"};
 
-bool Valid(Index_City city) { return city >= INDEXCITY_CITY && city <= INDEXCITY_SPACE; }
+bool Valid(Index_City city) {
+  return city >= INDEXCITY_CITY && city <= INDEXCITY_SPACE;
+}
 
 }  // namespace
 

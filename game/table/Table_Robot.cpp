@@ -60,9 +60,13 @@ float TruncatePercent(double value) {
 
 }  // namespace
 
-Table_Robot::Table_Robot(const std::string& path) { Build(Table_File::Load(path).Get_Root()); }
+Table_Robot::Table_Robot(const std::string& path) {
+  Build(Table_File::Load(path).Get_Root());
+}
 
-Table_Robot::Table_Robot(const Table_Json& root) { Build(root); }
+Table_Robot::Table_Robot(const Table_Json& root) {
+  Build(root);
+}
 
 void Table_Robot::Build(const Table_Json& root) {
   const Table_Json catalogue = root.Get_Section("parts");
@@ -101,11 +105,16 @@ void Table_Robot::Build(const Table_Json& root) {
 
 std::string Table_Robot::Get_PartsTypeKey(RobotParts parts) {
   switch (parts) {
-    case ROBOTPARTS_HEAD: return "HEAD";
-    case ROBOTPARTS_B_ARM: return "B_ARM";
-    case ROBOTPARTS_F_ARM: return "F_ARM";
-    case ROBOTPARTS_BODY: return "BODY";
-    case ROBOTPARTS_LEG: return "LEG";
+    case ROBOTPARTS_HEAD:
+      return "HEAD";
+    case ROBOTPARTS_B_ARM:
+      return "B_ARM";
+    case ROBOTPARTS_F_ARM:
+      return "F_ARM";
+    case ROBOTPARTS_BODY:
+      return "BODY";
+    case ROBOTPARTS_LEG:
+      return "LEG";
   }
   return "";
 }

@@ -5,9 +5,13 @@
 
 #include "table/Table_File.h"
 
-Table_Stage::Table_Stage(const std::string& path) { Build(Table_File::Load(path).Get_Root()); }
+Table_Stage::Table_Stage(const std::string& path) {
+  Build(Table_File::Load(path).Get_Root());
+}
 
-Table_Stage::Table_Stage(const Table_Json& root) { Build(root); }
+Table_Stage::Table_Stage(const Table_Json& root) {
+  Build(root);
+}
 
 void Table_Stage::Build(const Table_Json& root) {
   const Table_Json section = root.Get_Section("StageEdit");

@@ -45,14 +45,28 @@ constexpr std::array<TextPair, 23> kTexts = {{
 // the three weapon-arm sets of the shipped campaign.
 const std::map<std::string, std::string, std::less<>>& PartsNames() {
   static const std::map<std::string, std::string, std::less<>> names = {
-      {"DIVEDUD-1", "메가보이-1"},    {"DIVEDUD-2", "메가보이-2"},    {"DIVEDUD-3", "메가보이-3"},
-      {"R UDAR-1", "T 울프-1"},       {"R UDAR-2", "T 울프-2"},       {"R UDAR-3", "T 울프-3"},
-      {"RAREVOV O-1", "사무라이 S-1"}, {"RAREVOV O-2", "사무라이 S-2"}, {"RAREVOV O-3", "사무라이 S-3"},
-      {"VOVAV I-1", "스페이스 X-1"},   {"VOVAV I-2", "스페이스 X-2"},   {"VOVAV I-3", "스페이스 X-3"},
-      {"NOVARK-1", "노바크-1"},       {"NOVARK-2", "노바크-2"},       {"NOVARK-3", "노바크-3"},
-      {"VODU-1", "킹-1"},             {"VODU-2", "킹-2"},             {"VODU-3", "킹-3"},
+      {"DIVEDUD-1", "메가보이-1"},
+      {"DIVEDUD-2", "메가보이-2"},
+      {"DIVEDUD-3", "메가보이-3"},
+      {"R UDAR-1", "T 울프-1"},
+      {"R UDAR-2", "T 울프-2"},
+      {"R UDAR-3", "T 울프-3"},
+      {"RAREVOV O-1", "사무라이 S-1"},
+      {"RAREVOV O-2", "사무라이 S-2"},
+      {"RAREVOV O-3", "사무라이 S-3"},
+      {"VOVAV I-1", "스페이스 X-1"},
+      {"VOVAV I-2", "스페이스 X-2"},
+      {"VOVAV I-3", "스페이스 X-3"},
+      {"NOVARK-1", "노바크-1"},
+      {"NOVARK-2", "노바크-2"},
+      {"NOVARK-3", "노바크-3"},
+      {"VODU-1", "킹-1"},
+      {"VODU-2", "킹-2"},
+      {"VODU-3", "킹-3"},
       {"ZORVIN", "조르빈"},
-      {"BASIC", "베이직"},            {"BLASTER", "블래스터"},        {"DRILLER", "드릴러"},
+      {"BASIC", "베이직"},
+      {"BLASTER", "블래스터"},
+      {"DRILLER", "드릴러"},
       {"CRUSHER", "크러셔"},
   };
   return names;
@@ -70,7 +84,9 @@ std::string Lookup(const std::map<std::string, std::string, std::less<>>& table,
   return it == table.end() ? key : it->second;
 }
 
-bool InRange(C_R_TEXT text) { return text >= 0 && static_cast<std::size_t>(text) < kTexts.size(); }
+bool InRange(C_R_TEXT text) {
+  return text >= 0 && static_cast<std::size_t>(text) < kTexts.size();
+}
 
 }  // namespace
 
@@ -82,9 +98,13 @@ std::string Table_Text::Get_KoreanText(C_R_TEXT text) {
   return InRange(text) ? kTexts[static_cast<std::size_t>(text)].korean : "";
 }
 
-std::string Table_Text::Get_PartsNameText(const std::string& name) { return Lookup(PartsNames(), name); }
+std::string Table_Text::Get_PartsNameText(const std::string& name) {
+  return Lookup(PartsNames(), name);
+}
 
-std::string Table_Text::Get_PartsTypeText(const std::string& label) { return Lookup(SlotLabels(), label); }
+std::string Table_Text::Get_PartsTypeText(const std::string& label) {
+  return Lookup(SlotLabels(), label);
+}
 
 std::string Table_Text::Get_DecryptData(const char* data, std::size_t size) {
   constexpr std::string_view key = voltaris::config::kTableKey;

@@ -76,7 +76,8 @@ TEST(TableScramble, RepeatsTheKeyEveryEightBytes) {
   const std::string scrambled = Table_Game::Get_EncDecryptText(plain);
   const std::string key = voltaris::config::kTableKey;
   for (std::size_t i = 0; i < plain.size(); ++i) {
-    EXPECT_EQ(static_cast<unsigned char>(scrambled[i]), static_cast<unsigned char>(plain[i] ^ key[i % 8])) << i;
+    EXPECT_EQ(static_cast<unsigned char>(scrambled[i]), static_cast<unsigned char>(plain[i] ^ key[i % 8]))
+        << i;
   }
   EXPECT_EQ(scrambled[9], static_cast<char>(plain[9] ^ key[1]));
 }
@@ -257,8 +258,9 @@ TEST_F(TableFiles, RobotPartsFromFixture) {
     bool found;
   };
   const Lookup lookups[] = {
-      {"HEAD", "ALPHA", true}, {"LEG", "BETA", true},    {"F_ARM", "ALPHA", false}, {"ARM 1", "ALPHA", false},
-      {"head", "ALPHA", false}, {"HEAD", "alpha", false}, {"", "ALPHA", false},
+      {"HEAD", "ALPHA", true},   {"LEG", "BETA", true},    {"F_ARM", "ALPHA", false},
+      {"ARM 1", "ALPHA", false}, {"head", "ALPHA", false}, {"HEAD", "alpha", false},
+      {"", "ALPHA", false},
   };
   for (const Lookup& l : lookups) {
     EXPECT_EQ(robot.Get_RobotPartsInfo(std::string(l.key), std::string(l.name)) != nullptr, l.found)
@@ -281,9 +283,11 @@ TEST_F(TableFiles, AttackRecordsAndDamagePerHit) {
   struct Hit {
     int power, index, damage;
   };
-  const Hit hits[] = {{200, 0, 30}, {200, 1, 70}, {200, 2, 30}, {200, 9, 30}, {200, -1, 30}, {7, 1, 2}, {0, 0, 0}};
+  const Hit hits[] = {{200, 0, 30},  {200, 1, 70}, {200, 2, 30}, {200, 9, 30},
+                      {200, -1, 30}, {7, 1, 2},    {0, 0, 0}};
   for (const Hit& h : hits) {
-    EXPECT_EQ(record->Get_AttackPercent(h.power, h.index), h.damage) << "power " << h.power << " hit " << h.index;
+    EXPECT_EQ(record->Get_AttackPercent(h.power, h.index), h.damage)
+        << "power " << h.power << " hit " << h.index;
   }
   // Entries that are not integers read as 0.
   EXPECT_EQ(robot.Get_RobotAttackInfo(4)->Get_AttackPercentList(), (std::vector<int>{0, 0, 40}));
@@ -295,9 +299,12 @@ TEST(TableRobotBuiltIn, TimelinesAndStepTables) {
     RobotAction action;
     int start, end;
   };
-  const Range ranges[] = {{ROBOTACTION_IDLE, 35, 68},           {ROBOTACTION_FAIL, 1655, 1815},
-                          {ROBOTACTION_DAMAGE, 1655, 1720},     {ROBOTACTION_CLEAR, 208, 255},
-                          {ROBOTACTION_FINISHFAIL, 1861, 1870}, {ROBOTACTION_ATTACK_8, 1260, 1649},
+  const Range ranges[] = {{ROBOTACTION_IDLE, 35, 68},
+                          {ROBOTACTION_FAIL, 1655, 1815},
+                          {ROBOTACTION_DAMAGE, 1655, 1720},
+                          {ROBOTACTION_CLEAR, 208, 255},
+                          {ROBOTACTION_FINISHFAIL, 1861, 1870},
+                          {ROBOTACTION_ATTACK_8, 1260, 1649},
                           {ROBOTACTION_FINISHATTACK_2, 1975, 2130}};
   for (const Range& r : ranges) {
     const Table_RobotTimeline* t = robot.Get_RobotTimeline(r.action);
@@ -307,7 +314,8 @@ TEST(TableRobotBuiltIn, TimelinesAndStepTables) {
   }
   EXPECT_EQ(robot.Get_RobotTimeline(static_cast<RobotAction>(18)), nullptr);
 
-  const std::pair<int, int> levels[] = {{-5, 0}, {99, 0}, {100, 1}, {149, 1}, {150, 2}, {499, 8}, {500, 9}, {10000, 9}};
+  const std::pair<int, int> levels[] = {{-5, 0},  {99, 0},  {100, 1}, {149, 1},
+                                        {150, 2}, {499, 8}, {500, 9}, {10000, 9}};
   for (const auto& [value, level] : levels) EXPECT_EQ(robot.Get_AttackLevel(value), level) << value;
   for (int level = 1; level <= 8; ++level) EXPECT_EQ(robot.Get_AttackPower(level), 10 * level);
 }
@@ -326,28 +334,33 @@ TEST_F(TableFiles, BrokenFilesNameTheFileAndTheFault) {
        "Table/leveltable: not valid JSON after descrambling: Invalid value. (at byte 19)"},
       {"trailing text", "level", "{} x", "Table/leveltable: not valid JSON after descrambling"},
       {"root not object", "level", "[]", "Table/leveltable: the document is not a JSON object"},
-      {"no section", "stage", "{\"MonsterEdit\": {}}", "Table/stagemonstertable: missing object member \"StageEdit\""},
+      {"no section", "stage", "{\"MonsterEdit\": {}}",
+       "Table/stagemonstertable: missing object member \"StageEdit\""},
       {"section not object", "monster", "{\"MonsterEdit\": []}",
        "Table/stagemonstertable: missing object member \"MonsterEdit\""},
       {"act without name", "stage", "{\"StageEdit\": {\"act\": [{\"name\": \"A\"}, {}]}}",
        "Table/stagemonstertable: StageEdit.act[1]: missing string member \"name\""},
       {"gift without name", "stage",
-       "{\"StageEdit\": {\"act\": [{\"name\": \"A\", \"stage\": [{\"giftparts\": [{\"partstype\": \"HEAD\"}]}]}]}}",
-       "Table/stagemonstertable: StageEdit.act[0].stage[0].giftparts[0]: missing string member \"partsname\""},
-      {"car out of range", "stage", "{\"StageEdit\": {\"act\": [{\"name\": \"A\", \"stage\": [{\"car\": [0, 18]}]}]}}",
+       "{\"StageEdit\": {\"act\": [{\"name\": \"A\", \"stage\": [{\"giftparts\": [{\"partstype\": "
+       "\"HEAD\"}]}]}]}}",
+       "Table/stagemonstertable: StageEdit.act[0].stage[0].giftparts[0]: missing string member "
+       "\"partsname\""},
+      {"car out of range", "stage",
+       "{\"StageEdit\": {\"act\": [{\"name\": \"A\", \"stage\": [{\"car\": [0, 18]}]}]}}",
        "Table/stagemonstertable: StageEdit.act[0].stage[0].car[1]: car 18 is not one of 0 to 17"},
       {"car huge", "stage",
        "{\"StageEdit\": {\"act\": [{\"name\": \"A\", \"stage\": [{\"car\": [2147483647]}]}]}}",
        "car 2147483647 is not one of 0 to 17"},
-      {"string as integer", "monster",
-       "{\"MonsterEdit\": {\"monster\": [{\"index\": \"4\"}]}}",
+      {"string as integer", "monster", "{\"MonsterEdit\": {\"monster\": [{\"index\": \"4\"}]}}",
        "Table/stagemonstertable: MonsterEdit.monster[0].index: not an integer"},
       {"integer too large", "level", "{\"array_level\": [{\"level\": 1e12}]}",
        "Table/leveltable: array_level[0].level: not an integer"},
       {"array not array", "level", "{\"array_level\": {}}", "Table/leveltable: array_level: not an array"},
-      {"element not object", "level", "{\"array_level\": [3]}", "Table/leveltable: array_level[0]: not an object"},
+      {"element not object", "level", "{\"array_level\": [3]}",
+       "Table/leveltable: array_level[0]: not an object"},
       {"part without path", "robot",
-       "{\"parts\": {\"head\": [{\"name\": \"A\", \"path\": \"a\"}, {\"name\": \"B\", \"path\": \"b\"}, {\"name\": "
+       "{\"parts\": {\"head\": [{\"name\": \"A\", \"path\": \"a\"}, {\"name\": \"B\", \"path\": \"b\"}, "
+       "{\"name\": "
        "\"C\", \"path\": \"c\"}, {\"name\": \"D\"}]}}",
        "Table/robotparts: parts.head[3]: missing string member \"path\""},
       {"path not string", "robot", "{\"parts\": {\"leg\": [{\"name\": \"A\", \"path\": 5}]}}",
@@ -362,7 +375,9 @@ TEST_F(TableFiles, BrokenFilesNameTheFileAndTheFault) {
     std::filesystem::remove_all(root_ / "Table");
     std::filesystem::create_directories(root_ / "Table");
     const std::string table = c.table;
-    const std::string file = table == "level" ? "leveltable" : table == "robot" ? "robotparts" : "stagemonstertable";
+    const std::string file = table == "level"   ? "leveltable"
+                             : table == "robot" ? "robotparts"
+                                                : "stagemonstertable";
     if (!c.plain.empty()) WriteTable(file, c.plain);
     std::string message;
     try {
