@@ -147,7 +147,7 @@ Mono CarSplit(int index) {
                      Glide(2500 * up, 900 * up, 0.1), Decay(0.001, 0.1));
   m.Mix(Tone(0.2, Wave::kSine, Glide(700 * up, 250 * up, 0.08), Decay(0.001, 0.15)), 0, 0.9);
   const double notes[] = {79, 81, 84, 86, 88};
-  m.Mix(Phrase(Bell, {{0.03, notes[index] + 12, 0.05, 0.35}}, 66), 0, 0.8);
+  m.Mix(Phrase(Bell, {{0.03, notes[index], 0.05, 0.25}}, 66), 0, 0.8);
   return m;
 }
 Mono CarSplit0() {
