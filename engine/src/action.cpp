@@ -19,7 +19,8 @@ T* autoreleased(Args&&... args) {
   return action;
 }
 
-uint8_t lerpByte(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(a + (float(b) - float(a)) * t)); }
+// Rounds to the nearest byte; the value is never negative.
+uint8_t lerpByte(uint8_t a, uint8_t b, float t) { return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f); }
 
 std::vector<Ref<Action>> toRefs(std::initializer_list<Action*> actions) {
   std::vector<Ref<Action>> refs;
@@ -38,8 +39,7 @@ void TimedAction::start(Node* target) {
 
 void TimedAction::step(float seconds) {
   elapsed_ += seconds;
-  const double t = duration_ <= 0 ? 1.0 : std::min(1.0, elapsed_ / duration_);
-  update(isDone() ? 1.0f : float(t));
+  update(elapsed_ >= duration_ - kEndTolerance ? 1.0f : float(elapsed_ * inverseDuration_));
 }
 
 bool TimedAction::isDone() const { return elapsed_ >= duration_ - kEndTolerance; }
@@ -251,6 +251,7 @@ void ActionManager::remove(Action* action) {
   for (auto& e : entries_) {
     if (e.alive && e.action.get() == action) {
       e.alive = false;
+      hasDead_ = true;
       e.action->stop();
     }
   }
@@ -262,6 +263,7 @@ void ActionManager::removeAllFor(Node* target) {
   for (auto& e : entries_) {
     if (e.alive && e.target == target) {
       e.alive = false;
+      hasDead_ = true;
       e.action->stop();
       any = true;
     }
@@ -279,11 +281,14 @@ void ActionManager::step(float seconds) {
   const std::size_t count = entries_.size();  // actions started now wait a frame
   for (std::size_t i = 0; i < count; ++i) {
     if (!entries_[i].alive || !entries_[i].target->isRunning()) continue;
+    // A call-back may destroy the node; the action itself stays alive in
+    // `entries_` until the compaction after the loop.
     Ref<Node> keepTarget(entries_[i].target);
-    Ref<Action> action = entries_[i].action;
+    Action* action = entries_[i].action.get();
     action->step(seconds);
     if (entries_[i].alive && action->isDone()) {
       entries_[i].alive = false;
+      hasDead_ = true;
       action->stop();
     }
   }
@@ -295,9 +300,12 @@ void ActionManager::clear() {
   for (auto& e : entries_)
     if (e.alive) e.action->stop();
   entries_.clear();
+  hasDead_ = false;
 }
 
 void ActionManager::compact() {
+  if (!hasDead_) return;
+  hasDead_ = false;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
                  entries_.end());
 }

@@ -15,12 +15,13 @@ std::vector<RefCounted*>& pool() {
 
 RefCounted::~RefCounted() = default;
 
-void RefCounted::release() {
+void RefCounted::releaseLast() {
   if (refs_ <= 0) {
     std::fprintf(stderr, "engine: release() called on an object that has no reference left\n");
     std::abort();
   }
-  if (--refs_ == 0) delete this;
+  refs_ = 0;
+  delete this;
 }
 
 RefCounted* RefCounted::autorelease() {

@@ -45,7 +45,8 @@ class Action : public RefCounted {
 /// An action of fixed length whose effect depends on progress 0..1.
 class TimedAction : public Action {
  public:
-  explicit TimedAction(float seconds) : duration_(seconds < 0 ? 0 : seconds) {}
+  explicit TimedAction(float seconds)
+      : duration_(seconds < 0 ? 0 : seconds), inverseDuration_(duration_ > 0 ? 1.0 / duration_ : 0) {}
   void start(Node* target) override;
   void step(float seconds) override;
   bool isDone() const override;
@@ -58,6 +59,7 @@ class TimedAction : public Action {
 
  private:
   float duration_;
+  double inverseDuration_;
   double elapsed_ = 0;
 };
 
@@ -254,6 +256,7 @@ class ActionManager {
   void compact();
   std::vector<Entry> entries_;
   bool stepping_ = false;
+  bool hasDead_ = false;
 };
 
 }  // namespace engine

@@ -23,13 +23,20 @@ class RefCounted {
   /// Adds one reference.
   void retain() { ++refs_; }
   /// Drops one reference; the object deletes itself when none is left.
-  void release();
+  void release() {
+    if (refs_ <= 1) {
+      releaseLast();
+      return;
+    }
+    --refs_;
+  }
   /// Gives the caller's reference to the release pool, to be dropped at the end
   /// of the current frame (or at the next `ReleasePool::drain()`).
   RefCounted* autorelease();
   int referenceCount() const { return refs_; }
 
  private:
+  void releaseLast();
   int refs_ = 1;
 };
 
