@@ -1,0 +1,154 @@
+// The player's profile: level and experience, cleared stages, robot parts owned
+// and worn, the sound options, the survival best score and a few one-time
+// flags, saved as one scrambled text under "userinfo" in the shared key/value
+// store. It also carries unsaved state passed between screens (which battle
+// kind runs, the sign-in state, rewards still to announce).
+//
+// The stored text is outside input. A text that cannot be read back whole (too
+// few or too many items, a record without exactly three numbers, a count beyond
+// the text, a value the tables do not know) is never half-loaded: it is kept
+// byte for byte under "userinfo.unreadable" (or ".2", ".3" ... when an earlier,
+// different one is kept there already), one message names the store and the
+// fault, and the game goes on with a new profile.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "property/Property_Robot.h"
+#include "property/Property_Stage.h"
+#include "table/Table_GiftPartsInfo.h"
+#include "table/Table_Types.h"
+
+class Property_User {
+ public:
+  /// The key of the saved profile in the store.
+  static constexpr const char* kStoreKey = "userinfo";
+  /// The key under which an unreadable saved profile is kept aside.
+  static constexpr const char* kUnreadableKey = "userinfo.unreadable";
+  /// Number of robot parts in the whole catalogue (owning them all is an achievement).
+  static constexpr int kAllPartsCount = 106;
+
+  /// The profile, fresh on the first call.
+  static Property_User* Get();
+  /// Destroys the profile; the next Get() makes a fresh one.
+  static void Clear();
+
+  // --- load and save ---
+  /// Fills the saved fields from the shared store (a new profile when there is
+  /// none, or when the stored text cannot be read back; see the file comment)
+  /// and selects the next act to play. Unsaved fields are left alone. May
+  /// build the table registry, which throws Table_Error on a broken table file.
+  void Load_Data();
+  /// Writes the saved fields, scrambled, under "userinfo". False, with one
+  /// message naming the store file, when the store cannot be written (the
+  /// previous save is then untouched).
+  bool Save_Data(std::string* error = nullptr);
+  /// True once Load_Data has run.
+  bool Get_LoadedInfomation() const { return m_bLoadedInformation; }
+  /// The plain (unscrambled) save text of the saved fields.
+  std::string Get_SaveText() const;
+  /// Replaces the saved fields with those of a plain save text, all or nothing:
+  /// false, with the fault in `error` and the profile untouched, when the text
+  /// cannot be read back. Checks values against the table registry.
+  bool Set_SaveText(const std::string& plainText, std::string* error = nullptr);
+  /// The saved fields of a first start: level 1, no experience, both sounds on,
+  /// the five starting parts (index 0, level 1) owned and worn.
+  void Set_NewProfile();
+  /// The message of the last Load_Data that set aside an unreadable text; empty otherwise.
+  const std::string& Get_LoadProblem() const { return m_LoadProblem; }
+
+  // --- progress ---
+  /// Appends a cleared-stage record.
+  void Add_ClearStage(int act, int stage, int stars);
+  /// The last record of (act, stage), or null.
+  Property_Stage* Get_ClearStage(int act, int stage) const;
+  /// The clear flag of the first record of (act, stage); false without one.
+  bool Get_IsClearStage(int act, int stage) const;
+  /// The highest stage number among the act's records; 0 without one.
+  int Get_StageClearCount(int act) const;
+  /// The highest act opened by the records, in record order: an act's last
+  /// stage cleared opens the next one. 1 without records.
+  int Get_NextPlayAct() const;
+  /// One more than the highest stage recorded for the act; 1 without one.
+  int Get_NextPlayStage(int act) const;
+  const std::vector<std::unique_ptr<Property_Stage>>& Get_StageList() const { return m_StageList; }
+
+  // --- parts ---
+  /// Appends an owned part; the caller checks Get_HasRobotParts first.
+  void Set_AddRobotPartsInventory(RobotParts parts, Index_RobotParts index, int level);
+  bool Get_HasRobotParts(RobotParts parts, Index_RobotParts index) const;
+  /// The first owned record of (slot, index), or null.
+  Property_Robot* Get_InventoryRobotParts(RobotParts parts, Index_RobotParts index) const;
+  /// The first worn record of the slot, or null.
+  Property_Robot* Get_EquipRobotParts(RobotParts parts) const;
+  /// Every worn record of the slot takes the index and the level.
+  void Set_RobotPartsEquip(RobotParts parts, Index_RobotParts index, int level);
+  /// True when the player owns exactly as many parts as the catalogue has.
+  bool Get_AllParts() const { return static_cast<int>(m_InventoryList.size()) == kAllPartsCount; }
+  const std::vector<std::unique_ptr<Property_Robot>>& Get_InventoryList() const { return m_InventoryList; }
+  const std::vector<std::unique_ptr<Property_Robot>>& Get_EquipList() const { return m_EquipList; }
+
+  // --- announcements (not saved) ---
+  /// Queues a won part to announce; the stage table owns it.
+  void Set_AddGetPartsInfo(const Table_GiftPartsInfo* gift) { m_GiftList.push_back(gift); }
+  /// Takes the oldest queued part, or null when none is queued.
+  const Table_GiftPartsInfo* Get_GetPartsInfo();
+  void Set_GetSkill(bool on) { m_bNewSkill = on; }
+  bool Get_GetNewSkill() const { return m_bNewSkill; }
+
+  // --- plain fields ---
+  void Set_Level(int level) { m_nLevel = level; }
+  int Get_Level() const { return m_nLevel; }
+  void Set_Exp(int exp) { m_nExp = exp; }
+  int Get_Exp() const { return m_nExp; }
+  void Set_SurvivalScore(int score) { m_nSurvivalScore = score; }
+  int Get_SurvivalScore() const { return m_nSurvivalScore; }
+  void Set_PlaySfx(bool on) { m_bPlaySfx = on; }
+  bool Get_IsPlaySfx() const { return m_bPlaySfx; }
+  void Set_PlayMusic(bool on) { m_bPlayMusic = on; }
+  bool Get_IsPlayMusic() const { return m_bPlayMusic; }
+  /// Records that the opening movie has started once.
+  void Set_PlayOpeningMovie() { m_bPlayOpeningMovie = true; }
+  bool Get_IsPlayOpeningMovie() const { return m_bPlayOpeningMovie; }
+  void Set_TutorialStage(bool on) { m_bTutorialStage = on; }
+  bool Get_IsTutorialStage() const { return m_bTutorialStage; }
+  void Set_TutorialParts(bool on) { m_bTutorialParts = on; }
+  bool Get_IsTutorialParts() const { return m_bTutorialParts; }
+  void Set_SurvaivalMode(bool on) { m_bSurvivalMode = on; }
+  bool Get_SurvivalMode() const { return m_bSurvivalMode; }
+  void Set_SignIn_Google(bool on) { m_bSignIn = on; }
+  bool Get_SignInGoogle() const { return m_bSignIn; }
+  void Set_RateCheck(bool on) { m_bRateCheck = on; }
+  bool Get_RateCheck() const { return m_bRateCheck; }
+
+  Property_User(const Property_User&) = delete;
+  Property_User& operator=(const Property_User&) = delete;
+
+ private:
+  Property_User() = default;
+
+  void Set_KeepUnreadable(const std::string& stored, const std::string& fault);
+
+  static Property_User* instance;
+
+  int m_nLevel = 1;
+  int m_nExp = 0;
+  int m_nSurvivalScore = 0;
+  bool m_bLoadedInformation = false;
+  bool m_bPlaySfx = true;
+  bool m_bPlayMusic = true;
+  bool m_bPlayOpeningMovie = false;
+  bool m_bTutorialStage = false;
+  bool m_bTutorialParts = false;
+  bool m_bSurvivalMode = false;
+  bool m_bSignIn = false;
+  bool m_bRateCheck = false;
+  bool m_bNewSkill = false;
+  std::vector<const Table_GiftPartsInfo*> m_GiftList;
+  std::vector<std::unique_ptr<Property_Stage>> m_StageList;
+  std::vector<std::unique_ptr<Property_Robot>> m_InventoryList;
+  std::vector<std::unique_ptr<Property_Robot>> m_EquipList;
+  std::string m_LoadProblem;
+};
