@@ -114,7 +114,8 @@ std::string Find_TableFault(const Table_Game& tables) {
       return "Table/robotparts: attack record of level " + std::to_string(level) + " has no attack percent";
     }
   }
-  return "";
+  // Last, so that a fault here means the data tables themselves are sound.
+  return tables.Get_CsbDataTable()->Get_LoadError();
 }
 
 bool Check_Tables(std::ostream& out, std::ostream& err) {
@@ -150,5 +151,6 @@ bool Check_Tables(std::ostream& out, std::ostream& err) {
   out << ")\n";
   out << "  attack records: " << robot->Get_AttackInfoList().size() << " (levels 1 to " << kAttackRecordLevels
       << ")\n";
+  out << "  layout templates: 3 (act page, parts entry, ability entry)\n";
   return true;
 }

@@ -4,7 +4,7 @@
 // beyond well-formed JSON: four acts with the survival stage, stages whose
 // monsters, cars, hint lengths and gifts all exist, the final monster, a level
 // curve, a starting part in every slot, the 106 parts of the full collection
-// and attack records for levels 1 to 8.
+// attack records for levels 1 to 8 and the three layout templates.
 #pragma once
 
 #include <ostream>

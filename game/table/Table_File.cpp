@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include <rapidjson/error/en.h>
-
 #include "engine/files.h"
 #include "table/Table_Error.h"
 #include "table/Table_Text.h"

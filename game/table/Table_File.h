@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include <rapidjson/document.h>
-
 #include "table/Table_Json.h"
 
 class Table_File {

@@ -28,6 +28,7 @@ Table_Game::Table_Game()
       effect_(std::make_unique<Table_Effect>()),
       monster_(std::make_unique<Table_Monster>()),
       random_(std::make_unique<Table_Random>()),
+      csbData_(std::make_unique<Table_CsbData>()),
       sound_(std::make_unique<Table_Sound>()),
       level_(std::make_unique<Table_Level>()) {}
 
@@ -42,6 +43,7 @@ Table_Game::~Table_Game() {
   effect_.reset();
   monster_.reset();
   random_.reset();
+  csbData_.reset();
   sound_.reset();
   level_.reset();
 }

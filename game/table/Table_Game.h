@@ -13,6 +13,7 @@
 
 #include "table/Table_Car.h"
 #include "table/Table_City.h"
+#include "table/Table_CsbData.h"
 #include "table/Table_Effect.h"
 #include "table/Table_Level.h"
 #include "table/Table_Monster.h"
@@ -39,6 +40,7 @@ class Table_Game {
   Table_Effect* Get_EffectTable() const { return effect_.get(); }
   Table_Monster* Get_MonsterTable() const { return monster_.get(); }
   Table_Random* Get_RandomTable() const { return random_.get(); }
+  Table_CsbData* Get_CsbDataTable() const { return csbData_.get(); }
   Table_Sound* Get_SoundTable() const { return sound_.get(); }
   Table_Level* Get_LevelTable() const { return level_.get(); }
 
@@ -69,6 +71,7 @@ class Table_Game {
   std::unique_ptr<Table_Effect> effect_;
   std::unique_ptr<Table_Monster> monster_;
   std::unique_ptr<Table_Random> random_;
+  std::unique_ptr<Table_CsbData> csbData_;
   std::unique_ptr<Table_Sound> sound_;
   std::unique_ptr<Table_Level> level_;
 };

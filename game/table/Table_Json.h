@@ -12,7 +12,18 @@
 #include <cstddef>
 #include <string>
 
+// The packaged RapidJSON grows its internal stacks with arithmetic on a null
+// pointer the first time they are used, which clang's undefined-behaviour
+// sanitizer reports on every parse. The arithmetic is harmless in practice and
+// the header is not ours, so its functions are exempt from that one check.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 
 class Table_Json {
  public:

@@ -16,8 +16,16 @@
 #include <string>
 #include <string_view>
 
+// The packaged RapidJSON does arithmetic on a null pointer when its stacks
+// first grow; clang's sanitizer would report it on every run.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 
 #include "voltaris/config.h"
 
