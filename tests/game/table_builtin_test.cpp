@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/device.h"
+#include "engine/ref.h"
+#include "engine/text.h"
 #include "table/Table_Car.h"
 #include "table/Table_City.h"
 #include "table/Table_Effect.h"
@@ -144,6 +146,19 @@ TEST_F(TableTextLanguage, KoreanTextsSetTheKoreanFont) {
   EXPECT_EQ(Table_Text::Get_TextFor(&widget, static_cast<C_R_TEXT>(23)), "");
   EXPECT_EQ(widget.fonts.size(), 4u);
   EXPECT_EQ(Table_Text::Get_TextFor<FontRecorder>(nullptr, C_R_TEXT_EXP), "경험치");
+}
+
+TEST_F(TableTextLanguage, TheEngineTextWidgetGetsTheFontButNotTheString) {
+  engine::Ref<engine::Text> widget = engine::make<engine::Text>();
+  widget->setFontFile("Font/Other.ttf");
+  widget->setString("before");
+  engine::Device::setLanguage(engine::Language::English);
+  EXPECT_EQ(Table_Text::Get_Text(widget.get(), C_R_TEXT_FAILED), "FAILED");
+  EXPECT_EQ(widget->fontFile(), "Font/Other.ttf");
+  engine::Device::setLanguage(engine::Language::Korean);
+  EXPECT_EQ(Table_Text::Get_Text(widget.get(), C_R_TEXT_FAILED), "패배");
+  EXPECT_EQ(widget->fontFile(), "Font/NanumBarunGothic.ttf");
+  EXPECT_EQ(widget->string(), "before");
 }
 
 TEST_F(TableTextLanguage, EveryOtherLanguageIsEnglishAndLeavesTheFont) {
