@@ -1,0 +1,233 @@
+// Keyframe timelines; see timeline.h.
+#include "engine/timeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "engine/widgets.h"
+
+namespace engine {
+namespace {
+constexpr double kFramesPerSecond = 60.0;
+// Steps of 1/60 s in float land a hair off whole frames; this much short of a
+// whole frame still counts as the frame.
+constexpr double kFrameTolerance = 1e-4;
+// A step never passes more frames than this (a runaway time speed or a huge
+// step must not hang the frame).
+constexpr long kMostFramesPerStep = 100000;
+
+float ease(Ease e, float t) {
+  switch (e) {
+    case Ease::Linear:
+      return t;
+    case Ease::Step:
+      return 0;
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOut:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+  }
+  return t;
+}
+
+uint8_t toByte(float v) {
+  return uint8_t(std::clamp(std::lround(v), 0L, 255L));
+}
+
+// The key before (or at) `frame` and the progress towards the next one.
+struct Sample {
+  const Keyframe* from;
+  const Keyframe* to;
+  float t;
+};
+
+Sample sample(const std::vector<Keyframe>& keys, int frame) {
+  auto after =
+      std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Keyframe& k) { return f < k.frame; });
+  if (after == keys.begin()) return {&keys.front(), &keys.front(), 0};
+  if (after == keys.end()) return {&keys.back(), &keys.back(), 0};
+  const Keyframe& a = *(after - 1);
+  const Keyframe& b = *after;
+  const float t = float(frame - a.frame) / float(b.frame - a.frame);
+  return {&a, &b, ease(a.ease, t)};
+}
+
+float mix(const Sample& s, int i) {
+  return s.from->v[i] + (s.to->v[i] - s.from->v[i]) * s.t;
+}
+
+// Shows the image asset at `path` on whatever kind of node can show one.
+void setImage(Node* node, const std::string& path) {
+  if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (!sprite->texture() || sprite->texture()->name() != path) sprite->setTexture(std::string_view(path));
+  } else if (auto* image = dynamic_cast<ImageView*>(node)) {
+    if (image->imagePath() != path) image->loadTexture(path);
+  } else if (auto* button = dynamic_cast<Button*>(node)) {
+    if (button->normalImage() != path) button->loadTextureNormal(path);
+  } else if (auto* bar = dynamic_cast<LoadingBar*>(node)) {
+    if (!bar->texture() || bar->texture()->name() != path) bar->loadTexture(path);
+  } else if (auto* progress = dynamic_cast<ProgressBar*>(node)) {
+    if (!progress->texture() || progress->texture()->name() != path) progress->loadTexture(path);
+  }
+}
+}  // namespace
+
+Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
+  auto* timeline = new Timeline(std::move(data));
+  timeline->autorelease();
+  return timeline;
+}
+
+Timeline::Timeline(std::shared_ptr<const TimelineData> data)
+    : data_(data ? std::move(data) : std::make_shared<const TimelineData>()) {
+  end_ = data_->duration;
+  speed_ = data_->speed < 0 ? 0 : data_->speed;
+}
+
+void Timeline::play(int start, int end, bool loop) {
+  const int last = lastFrame();
+  start = std::clamp(start, 0, last);
+  end = std::clamp(end, 0, last);
+  if (end < start) end = start;
+  start_ = start;
+  end_ = end;
+  loop_ = loop;
+  playing_ = !(start == end && !loop);
+  accumulator_ = 0;
+  current_ = start;
+  positioned_ = true;
+  ++generation_;
+  if (started_) applyFrame(current_);
+  if (!firing_) fire(current_);
+}
+
+void Timeline::gotoFrameAndPause(int frame) {
+  frame = std::clamp(frame, 0, lastFrame());
+  start_ = frame;
+  end_ = lastFrame();
+  loop_ = false;
+  playing_ = false;
+  accumulator_ = 0;
+  current_ = frame;
+  positioned_ = true;
+  ++generation_;
+  if (started_) applyFrame(current_);
+}
+
+void Timeline::resume() {
+  if (current_ < end_ || loop_) playing_ = true;
+}
+
+void Timeline::fire(int frame) {
+  const uint64_t generation = generation_;
+  const bool wasFiring = firing_;
+  firing_ = true;
+  Ref<Timeline> keep(this);  // a call-back may drop the last other reference
+  if (eventCallback_) {
+    auto it = std::lower_bound(data_->events.begin(), data_->events.end(), frame,
+                               [](const FrameEvent& e, int f) { return e.frame < f; });
+    for (; it != data_->events.end() && it->frame == frame && generation == generation_; ++it)
+      eventCallback_(*it);
+  }
+  if (generation == generation_ && frame == end_ && lastFrameCallback_) {
+    auto callback = lastFrameCallback_;  // it may replace itself
+    callback();
+  }
+  firing_ = wasFiring;
+}
+
+void Timeline::advanceOneFrame() {
+  int next = current_ + 1;
+  if (next > end_) next = start_;  // only a loop gets here
+  current_ = next;
+  if (!loop_ && current_ == end_) playing_ = false;
+  fire(current_);
+}
+
+void Timeline::step(float seconds) {
+  if (!playing_ || !started_) return;
+  accumulator_ += double(seconds) * kFramesPerSecond * double(speed_);
+  const double whole = std::floor(accumulator_ + kFrameTolerance);
+  if (whole < 1) return;
+  accumulator_ = std::max(0.0, accumulator_ - whole);
+  const long frames = std::min(long(whole), kMostFramesPerStep);
+  const uint64_t generation = generation_;
+  for (long i = 0; i < frames && playing_ && generation == generation_; ++i) advanceOneFrame();
+  // A call-back that started another play has already shown its frame.
+  if (generation == generation_ && started_) applyFrame(current_);
+}
+
+void Timeline::applyFrame(int frame) {
+  if (!started_) return;
+  for (std::size_t i = 0; i < data_->tracks.size(); ++i) applyTrack(i, frame);
+}
+
+void Timeline::applyTrack(std::size_t index, int frame) {
+  const Track& track = data_->tracks[index];
+  Node* node = boundToTarget_[index] ? target() : bound_[index].get();
+  if (!node || track.keys.empty()) return;
+  const Sample s = sample(track.keys, frame);
+  switch (track.property) {
+    case TrackProperty::Position:
+      node->setPosition(mix(s, 0), mix(s, 1));
+      break;
+    case TrackProperty::Scale:
+      node->setScale(mix(s, 0), mix(s, 1));
+      break;
+    case TrackProperty::Rotation:
+      node->setRotation(mix(s, 0));
+      break;
+    case TrackProperty::Opacity:
+      node->setOpacity(toByte(mix(s, 0)));
+      break;
+    case TrackProperty::Color:
+      node->setColor({toByte(mix(s, 0)), toByte(mix(s, 1)), toByte(mix(s, 2))});
+      break;
+    case TrackProperty::Visible:
+      node->setVisible(s.from->v[0] != 0);
+      break;
+    case TrackProperty::Image:
+      setImage(node, s.from->image);
+      break;
+  }
+}
+
+std::optional<bool> Timeline::visibleAt(std::string_view nodeName, int frame) const {
+  for (const Track& track : data_->tracks) {
+    if (track.property != TrackProperty::Visible || track.node != nodeName || track.keys.empty()) continue;
+    return sample(track.keys, frame).from->v[0] != 0;
+  }
+  return std::nullopt;
+}
+
+void Timeline::start(Node* target) {
+  Action::start(target);
+  started_ = target != nullptr;
+  bound_.assign(data_->tracks.size(), nullptr);
+  boundToTarget_.assign(data_->tracks.size(), false);
+  if (!target) return;
+  for (std::size_t i = 0; i < data_->tracks.size(); ++i) {
+    const std::string& name = data_->tracks[i].node;
+    if (name == "." || name == target->name()) {
+      boundToTarget_[i] = true;
+    } else if (name.find('/') != std::string::npos) {
+      bound_[i] = Ref<Node>(target->findByPath(name));
+    } else {
+      bound_[i] = Ref<Node>(target->findDescendant(name));
+    }
+  }
+  if (positioned_) applyFrame(current_);
+}
+
+void Timeline::stop() {
+  bound_.clear();
+  boundToTarget_.clear();
+  started_ = false;
+}
+
+}  // namespace engine
