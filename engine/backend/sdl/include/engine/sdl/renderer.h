@@ -1,0 +1,120 @@
+// The SDL renderer: draws the scene graph with SDL_Renderer, in a window or offscreen.
+//
+// One class serves both the accelerated renderer of a window and the software
+// renderer of an offscreen surface (screenshots, golden tests, benchmarks),
+// so both produce the same picture. Textures are uploaded on first use and
+// again when their version changes, and dropped when the engine destroys
+// them. Axis-aligned quads go through SDL's copy path (a plain blit when
+// unscaled); rotated or skewed ones through SDL_RenderGeometry, batched while
+// texture and blending stay the same.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/director.h"
+#include "engine/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+class Text;
+}
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer, public Canvas {
+ public:
+  /// A software renderer drawing into a surface of its own of `width` x
+  /// `height` pixels; needs no display. Null (and `error` set) on failure.
+  static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height, std::string* error = nullptr);
+  /// Draws with a renderer made elsewhere (a window's); does not own it.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  /// Clears to black (the bars), draws `scene` fitted into the output and
+  /// flushes; a window presents afterwards.
+  void render(Scene& scene) override;
+
+  void fillRect(const Transform& toWorld, Size size, Color4 color) override;
+  void drawTexture(const Texture& texture, const Rect& source, const Transform& toWorld, Size size,
+                   Color4 tint, BlendMode blend) override;
+  void pushClip(const Rect& worldRect) override;
+  void popClip() override;
+  /// Draws a text node (installed as the text painter by `installText`).
+  void drawText(const Text& text, const Transform& toWorld);
+
+  /// The pixels last drawn, RGBA top row first (the whole output).
+  Image readPixels() const;
+  /// The output's size in pixels.
+  Size outputSize() const;
+  /// Pixels per design point in the current frame.
+  float pixelsPerPoint() const { return scale_; }
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+  /// Counters of the last `render`, to see what a frame costs.
+  struct Stats {
+    int quads = 0;    ///< Textured quads and fills asked for.
+    int copies = 0;   ///< Axis-aligned quads drawn with a copy.
+    int batches = 0;  ///< Geometry calls (each any number of quads).
+    int uploads = 0;  ///< Textures uploaded.
+  };
+  const Stats& stats() const { return stats_; }
+  /// Uploaded textures held (not counting rendered strings).
+  std::size_t textureCount() const { return textures_.size(); }
+  /// Rendered strings held.
+  std::size_t textCacheSize() const { return texts_.size(); }
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+    Filter filter = Filter::Linear;
+  };
+  struct RenderedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+  };
+  friend void dropTextureEverywhere(uint64_t id);
+
+  SDL_Texture* upload(const Texture& texture);
+  void drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source, const Transform& toWorld,
+                Size size, Color4 tint, BlendMode blend);
+  void flush();
+  void applyClip();
+  void trimTextCache();
+  void forget(uint64_t id);
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_ = nullptr;  // owned when offscreen
+  bool ownsRenderer_ = false;
+  Transform worldToPixels_;
+  float scale_ = 1;
+  struct ClipRect {
+    int x, y, w, h;
+  };
+  std::vector<ClipRect> clips_;
+  std::unordered_map<uint64_t, Uploaded> textures_;
+  std::unordered_map<std::string, RenderedText> texts_;
+  uint64_t frame_ = 0;
+  // The pending geometry batch.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  bool batchActive_ = false;
+  SDL_Texture* batchTexture_ = nullptr;
+  BlendMode batchBlend_ = BlendMode::Normal;
+  Stats stats_;
+};
+
+}  // namespace engine::sdl

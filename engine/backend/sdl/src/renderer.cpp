@@ -1,0 +1,340 @@
+// The SDL renderer; see renderer.h.
+#include "engine/sdl/renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene.h"
+#include "engine/sdl/text.h"
+#include "engine/sdl/view.h"
+#include "engine/text.h"
+
+namespace engine::sdl {
+
+void dropTextureEverywhere(uint64_t id);
+
+namespace {
+// Every live renderer, so the one engine-wide destroy hook reaches them all.
+std::vector<SdlRenderer*>& liveRenderers() {
+  static std::vector<SdlRenderer*> renderers;
+  return renderers;
+}
+
+constexpr float kAxisEpsilon = 1e-4f;
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+  return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+uint8_t multiply(uint8_t a, uint8_t b) {
+  return uint8_t((unsigned(a) * unsigned(b) + 127) / 255);
+}
+}  // namespace
+
+void dropTextureEverywhere(uint64_t id) {
+  for (SdlRenderer* renderer : liveRenderers()) renderer->forget(id);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, std::string* error) {
+  if (width <= 0 || height <= 0) {
+    if (error) *error = "offscreen size must be positive";
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    if (error) *error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  auto result = std::make_unique<SdlRenderer>(renderer);
+  result->surface_ = surface;
+  result->ownsRenderer_ = true;
+  return result;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  liveRenderers().push_back(this);
+  Texture::setDestroyHook(&dropTextureEverywhere);
+}
+
+SdlRenderer::~SdlRenderer() {
+  auto& live = liveRenderers();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+  if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::forget(uint64_t id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  if (batchActive_ && batchTexture_ == it->second.texture) flush();
+  SDL_DestroyTexture(it->second.texture);
+  textures_.erase(it);
+}
+
+Size SdlRenderer::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {float(w), float(h)};
+}
+
+void SdlRenderer::render(Scene& scene) {
+  ++frame_;
+  stats_ = {};
+  const Director& director = Director::instance();
+  const Size design = director.designSize();
+  const Size out = outputSize();
+  const Rect view = fitDesignArea(out, design, director.fitPolicy());
+  const float sx = design.width > 0 ? view.size.width / design.width : 1;
+  const float sy = design.height > 0 ? view.size.height / design.height : 1;
+  worldToPixels_ = {sx, 0, 0, -sy, view.origin.x, view.origin.y + design.height * sy};
+  scale_ = sy;
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Nothing is drawn on the bars: what lies outside the design area stays hidden.
+  const int x0 = int(std::lround(view.origin.x)), y0 = int(std::lround(view.origin.y));
+  clips_.assign(1, {x0, y0, int(std::lround(view.origin.x + view.size.width)) - x0,
+                    int(std::lround(view.origin.y + view.size.height)) - y0});
+  applyClip();
+  drawTree(scene, *this);
+  flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  trimTextCache();
+}
+
+void SdlRenderer::applyClip() {
+  const ClipRect& c = clips_.back();
+  const SDL_Rect rect{c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+  flush();
+  const Vec2 a = worldToPixels_.apply({worldRect.minX(), worldRect.maxY()});
+  const Vec2 b = worldToPixels_.apply({worldRect.maxX(), worldRect.minY()});
+  int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+  int x1 = int(std::lround(std::max(a.x, b.x))), y1 = int(std::lround(std::max(a.y, b.y)));
+  if (!clips_.empty()) {
+    const ClipRect& top = clips_.back();
+    x0 = std::max(x0, top.x), y0 = std::max(y0, top.y);
+    x1 = std::min(x1, top.x + top.w), y1 = std::min(y1, top.y + top.h);
+  }
+  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  applyClip();
+}
+
+void SdlRenderer::popClip() {
+  flush();
+  if (clips_.size() > 1) clips_.pop_back();
+  applyClip();
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture& texture) {
+  if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
+  Uploaded& entry = textures_[texture.id()];
+  if (entry.texture && entry.version == texture.version()) {
+    if (entry.filter != texture.filter()) {
+      entry.filter = texture.filter();
+      SDL_SetTextureScaleMode(entry.texture,
+                              entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    return entry.texture;
+  }
+  if (entry.texture && batchActive_ && batchTexture_ == entry.texture) flush();
+  if (entry.texture && (entry.width != texture.width() || entry.height != texture.height())) {
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+  }
+  if (!entry.texture) {
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      texture.width(), texture.height());
+    if (!entry.texture) {
+      textures_.erase(texture.id());
+      return nullptr;
+    }
+    entry.width = texture.width();
+    entry.height = texture.height();
+  }
+  SDL_UpdateTexture(entry.texture, nullptr, texture.image().rgba.data(), texture.width() * 4);
+  entry.version = texture.version();
+  entry.filter = texture.filter();
+  SDL_SetTextureScaleMode(entry.texture,
+                          entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  ++stats_.uploads;
+  return entry.texture;
+}
+
+void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Transform& toWorld, Size size,
+                              Color4 tint, BlendMode blend) {
+  if (tint.a == 0 || size.width == 0 || size.height == 0) return;
+  SDL_Texture* sdlTexture = upload(texture);
+  if (!sdlTexture) return;
+  drawQuad(sdlTexture, float(texture.width()), float(texture.height()), source, toWorld, size, tint, blend);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source,
+                           const Transform& toWorld, Size size, Color4 tint, BlendMode blend) {
+  ++stats_.quads;
+  const Transform m = worldToPixels_ * toWorld;
+  const float w = size.width, h = size.height;
+  const bool axisAligned = std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon;
+  // Upright and unmirrored: node y grows up, pixel y down, so d is negative.
+  if (axisAligned && m.a > 0 && m.d < 0) {
+    flush();
+    const SDL_Rect src{int(source.origin.x), int(source.origin.y), int(source.size.width),
+                       int(source.size.height)};
+    const SDL_FRect dst{m.tx, m.d * h + m.ty, m.a * w, -m.d * h};
+    SDL_SetTextureBlendMode(texture, sdlBlend(blend));
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    ++stats_.copies;
+    return;
+  }
+  if (!batchActive_ || batchTexture_ != texture || batchBlend_ != blend) {
+    flush();
+    batchActive_ = true;
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+  }
+  const float u0 = source.origin.x / texW, u1 = (source.origin.x + source.size.width) / texW;
+  const float v0 = source.origin.y / texH, v1 = (source.origin.y + source.size.height) / texH;
+  const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+  const int base = int(vertices_.size());
+  auto corner = [&](float x, float y, float u, float v) {
+    vertices_.push_back({{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty}, color, {u, v}});
+  };
+  corner(0, h, u0, v0);  // top left of the picture
+  corner(w, h, u1, v0);
+  corner(w, 0, u1, v1);
+  corner(0, 0, u0, v1);
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlRenderer::fillRect(const Transform& toWorld, Size size, Color4 color) {
+  if (color.a == 0 || size.width == 0 || size.height == 0) return;
+  ++stats_.quads;
+  const Transform m = worldToPixels_ * toWorld;
+  const float w = size.width, h = size.height;
+  if (std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon) {
+    flush();
+    const float xa = m.tx, xb = m.a * w + m.tx, ya = m.ty, yb = m.d * h + m.ty;
+    const SDL_FRect rect{std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa), std::fabs(yb - ya)};
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    ++stats_.copies;
+    return;
+  }
+  if (!batchActive_ || batchTexture_ != nullptr || batchBlend_ != BlendMode::Normal) {
+    flush();
+    batchActive_ = true;
+    batchTexture_ = nullptr;
+    batchBlend_ = BlendMode::Normal;
+  }
+  const SDL_Color c{color.r, color.g, color.b, color.a};
+  const int base = int(vertices_.size());
+  for (Vec2 p : {Vec2{0, h}, Vec2{w, h}, Vec2{w, 0}, Vec2{0, 0}}) {
+    vertices_.push_back({{m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty}, c, {0, 0}});
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlRenderer::flush() {
+  if (!batchActive_) return;
+  batchActive_ = false;
+  if (vertices_.empty()) return;
+  if (batchTexture_) {
+    // Vertex colours carry tint and opacity; the texture's own modulation must not add to them.
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
+    SDL_SetTextureBlendMode(batchTexture_, sdlBlend(batchBlend_));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                     int(indices_.size()));
+  ++stats_.batches;
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlRenderer::drawText(const Text& text, const Transform& toWorld) {
+  const std::string& font = text.fontFile().empty() ? std::string(kDefaultFont) : text.fontFile();
+  const int pixels = std::max(1, int(std::lround(text.fontSize() * scale_)));
+  std::string key = font;
+  key += '\x1f';
+  key += std::to_string(pixels);
+  key += '\x1f';
+  key += char('0' + int(text.alignment()));
+  key += '\x1f';
+  key += text.string();
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TTF_Font* ttf = openFont(font, pixels);
+    if (!ttf) return;
+    TTF_SetFontWrappedAlign(ttf, text.alignment() == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                 : text.alignment() == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(ttf, text.string().c_str(), {255, 255, 255, 255}, 0);
+    if (!surface) return;
+    RenderedText rendered;
+    rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!rendered.texture) return;
+    SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
+    it = texts_.emplace(std::move(key), rendered).first;
+  }
+  it->second.lastUsed = frame_;
+  const Color3 node = text.displayedColor();
+  const Color4 glyphs = text.textColor();
+  const Color4 tint{multiply(glyphs.r, node.r), multiply(glyphs.g, node.g), multiply(glyphs.b, node.b),
+                    multiply(glyphs.a, text.displayedOpacity())};
+  if (tint.a == 0) return;
+  const RenderedText& r = it->second;
+  drawQuad(r.texture, float(r.width), float(r.height), {0, 0, float(r.width), float(r.height)}, toWorld,
+           text.contentSize(), tint, BlendMode::Normal);
+}
+
+void SdlRenderer::trimTextCache() {
+  // Strings not shown for a few seconds go, so changing counters do not pile up.
+  constexpr std::size_t kKeep = 256;
+  constexpr uint64_t kIdleFrames = 180;
+  if (texts_.size() <= kKeep) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.lastUsed + kIdleFrames < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+Image SdlRenderer::readPixels() const {
+  Image image;
+  const Size out = outputSize();
+  image.width = int(out.width);
+  image.height = int(out.height);
+  image.rgba.assign(std::size_t(image.width) * image.height * 4, 0);
+  if (image.rgba.empty()) return image;
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
+  return image;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,139 @@
+// The desktop window; see window.h.
+#include "engine/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/director.h"
+
+namespace engine::sdl {
+namespace {
+bool startVideo(std::string* why) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) {
+    if (why) *why = std::string("the video driver is ") + (driver ? driver : "missing");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool haveDisplay(std::string* why) {
+  if (!startVideo(why)) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, std::string* error) {
+  // The mouse is the one touch by itself; it must not also pose as a finger.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!startVideo(error)) return nullptr;
+  std::unique_ptr<DesktopWindow> self(new DesktopWindow());
+  self->device_ = options.device;
+  const Size target = options.device ? *options.device : options.size;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, int(target.width)), std::max(1, int(target.height)), flags);
+  if (!self->window_) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  self->sdlRenderer_ = SDL_CreateRenderer(self->window_, -1, rendererFlags);
+  if (!self->sdlRenderer_) self->sdlRenderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!self->sdlRenderer_) {
+    if (error) *error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(self->sdlRenderer_, &info) == 0) {
+    self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+
+  if (!options.fullscreen) {
+    // Size the window so its drawable has the wanted pixels (fewer window
+    // points on a HiDPI screen), shrunk to fit the desktop when it is smaller.
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(self->window_, &ww, &wh);
+    SDL_GetRendererOutputSize(self->sdlRenderer_, &dw, &dh);
+    const float ratio = ww > 0 && dw > 0 ? float(dw) / float(ww) : 1.0f;
+    float w = target.width / ratio, h = target.height / ratio;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(self->window_), &usable) == 0 && usable.w > 0 &&
+        usable.h > 0) {
+      // Leave room for the window's frame and title bar.
+      const float fit = std::min({1.0f, 0.96f * float(usable.w) / w, 0.92f * float(usable.h) / h});
+      w *= fit;
+      h *= fit;
+    }
+    SDL_SetWindowSize(self->window_, std::max(1, int(w)), std::max(1, int(h)));
+    SDL_SetWindowPosition(self->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_ShowWindow(self->window_);
+  self->renderer_ = std::make_unique<SdlRenderer>(self->sdlRenderer_);
+  self->input_.onToggleFullscreen = [raw = self.get()] { raw->toggleFullscreen(); };
+  self->updateGeometry();
+  return self;
+}
+
+DesktopWindow::~DesktopWindow() {
+  renderer_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::updateGeometry() {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const Size drawable = drawableSize();
+  input_.setGeometry({float(ww), float(wh)}, drawable);
+  if (!device_ && drawable.width > 0 && drawable.height > 0) Director::instance().setFrameSize(drawable);
+}
+
+Size DesktopWindow::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  return {float(w), float(h)};
+}
+
+Size DesktopWindow::frameSize() const {
+  return device_ ? *device_ : drawableSize();
+}
+
+bool DesktopWindow::pumpEvents() {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+      updateGeometry();
+    }
+    input_.handle(event);
+  }
+  return open;
+}
+
+void DesktopWindow::present() {
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+bool DesktopWindow::isFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void DesktopWindow::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  updateGeometry();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,109 @@
+// The command line; see options.h.
+#include "options.h"
+
+#include <charconv>
+
+namespace voltaris {
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+// "WxH" with both sides from 1 to 16384 pixels.
+std::optional<engine::Size> parseSize(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  int w = 0, h = 0;
+  if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return std::nullopt;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return std::nullopt;
+  return engine::Size{float(w), float(h)};
+}
+}  // namespace
+
+std::string usage() {
+  return "usage: voltaris [options]\n"
+         "  --help              show this text\n"
+         "  --headless          run without a window or sound (as when there is no display)\n"
+         "  --frames N          step N frames (1/60 s each), then quit; headless default 600\n"
+         "  --screenshot FILE   write the last frame as a PNG at the design size\n"
+         "  --device WxH        emulate a device's screen of W x H pixels (e.g. 768x1024)\n"
+         "  --fullscreen        start in fullscreen (F11 toggles)\n"
+         "  --lang ko|en        language of the texts (default: from LANG)\n"
+         "  --save-dir DIR      where the profile is saved (default: $XDG_DATA_HOME/voltaris\n"
+         "                      or ~/.local/share/voltaris)\n"
+         "  --assets DIR        the game's assets (default: the assets folder of the build)\n"
+         "  --seed N            seed the random numbers, to replay a game exactly\n"
+         "  --check-assets      check the game's tables and quit (exit 1 on a fault)\n"
+         "keys: Escape or Backspace = back, F11 = fullscreen\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
+  Options options;
+  auto fail = [&](const std::string& message) -> std::optional<Options> {
+    if (error) *error = message;
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i], value;
+    bool hasValue = false;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasValue = true;
+    }
+    auto takeValue = [&]() -> bool {
+      if (hasValue) return true;
+      if (i + 1 >= args.size()) return false;
+      value = args[++i];
+      return true;
+    };
+    auto flag = [&](bool& target) -> bool {
+      if (hasValue) return false;
+      target = true;
+      return true;
+    };
+    if (name == "--help" || name == "-h") {
+      if (!flag(options.help)) return fail(name + " takes no value");
+    } else if (name == "--headless") {
+      if (!flag(options.headless)) return fail(name + " takes no value");
+    } else if (name == "--fullscreen") {
+      if (!flag(options.fullscreen)) return fail(name + " takes no value");
+    } else if (name == "--check-assets") {
+      if (!flag(options.checkAssets)) return fail(name + " takes no value");
+    } else if (name == "--frames") {
+      uint64_t frames = 0;
+      if (!takeValue() || !parseNumber(value, frames)) return fail("--frames needs a number of frames");
+      options.frames = frames;
+    } else if (name == "--screenshot") {
+      if (!takeValue() || value.empty()) return fail("--screenshot needs a file name");
+      options.screenshot = value;
+    } else if (name == "--device") {
+      if (!takeValue()) return fail("--device needs a size like 768x1024");
+      options.device = parseSize(value);
+      if (!options.device) return fail("--device needs a size like 768x1024, not '" + value + "'");
+    } else if (name == "--lang") {
+      if (!takeValue() || (value != "ko" && value != "en")) return fail("--lang takes ko or en");
+      options.language = value == "ko" ? engine::Language::Korean : engine::Language::English;
+    } else if (name == "--save-dir") {
+      if (!takeValue() || value.empty()) return fail("--save-dir needs a folder");
+      options.saveDir = value;
+    } else if (name == "--assets") {
+      if (!takeValue() || value.empty()) return fail("--assets needs a folder");
+      options.assetDir = value;
+    } else if (name == "--seed") {
+      uint32_t seed = 0;
+      if (!takeValue() || !parseNumber(value, seed))
+        return fail("--seed needs a number from 0 to 4294967295");
+      options.seed = seed;
+    } else {
+      return fail("unknown option '" + args[i] + "'");
+    }
+  }
+  return options;
+}
+
+}  // namespace voltaris

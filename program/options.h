@@ -1,0 +1,42 @@
+// The command line of the desktop program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/device.h"
+#include "engine/math.h"
+
+namespace voltaris {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool checkAssets = false;
+  /// Frames to step before quitting; none means until the player quits
+  /// (headless: `kDefaultHeadlessFrames`).
+  std::optional<uint64_t> frames;
+  /// PNG written from the last frame, at the design size.
+  std::string screenshot;
+  /// A device to emulate: its frame size in pixels.
+  std::optional<engine::Size> device;
+  std::optional<engine::Language> language;
+  std::string saveDir;
+  std::string assetDir;
+  std::optional<uint32_t> seed;
+};
+
+/// Frames a headless run steps when `--frames` is not given (10 s of game time).
+inline constexpr uint64_t kDefaultHeadlessFrames = 600;
+
+/// Reads the arguments after the program name. On a fault returns nullopt and
+/// sets `error` to one line naming the option.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error);
+
+/// The text of --help.
+std::string usage();
+
+}  // namespace voltaris
