@@ -18,6 +18,20 @@
 
 // The packaged RapidJSON does arithmetic on a null pointer when its stacks
 // first grow; clang's sanitizer would report it on every run.
+// The standard headers RapidJSON uses come first, so the exemption below
+// reaches RapidJSON's own functions only.
+#include <cassert>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #endif
