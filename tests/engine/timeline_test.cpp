@@ -1,0 +1,262 @@
+// Timelines: the frame on which plays reach their ends, loops, half speed,
+// seeking against stepping, events and call-backs, binding tracks by name, and
+// the visibility query the robot's hit list is built from.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core_fixture.h"
+#include "engine/files.h"
+#include "engine/layout.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "engine/timeline.h"
+
+using engine::LayoutLoader;
+using engine::Node;
+using engine::Ref;
+using engine::Timeline;
+
+namespace {
+class TimelineTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Files::setAssetRoot(VOLTARIS_TEST_DATA_DIR);
+  }
+
+  // Loads a layout into the running scene and runs its timeline on the root.
+  Timeline* loadAndRun(const char* path, Node** rootOut = nullptr) {
+    Node* root = LayoutLoader::loadNode(path);
+    EXPECT_NE(root, nullptr) << path;
+    scene->addChild(root);
+    Timeline* timeline = LayoutLoader::loadTimeline(path);
+    root->runAction(timeline);
+    if (rootOut) *rootOut = root;
+    return timeline;
+  }
+
+  // A per-frame schedule (phase 3, after timelines are stepped) counting its calls.
+  void everyFrame(std::function<void(int count)> f) {
+    auto count = std::make_shared<int>(0);
+    scene->schedule([count, f = std::move(f)](float) { f(++*count); }, "probe");
+  }
+};
+
+// Everything a timeline can change on a tree, as text, for comparisons.
+std::string snapshot(Node* root) {
+  std::ostringstream out;
+  root->visitInDrawOrder([&](Node& n) {
+    out << n.name() << " " << n.position().x << "," << n.position().y << " s" << n.scaleX() << ","
+        << n.scaleY() << " r" << n.rotation() << " v" << n.isVisible() << " o" << int(n.opacity()) << " c"
+        << int(n.color().r) << "," << int(n.color().g) << "," << int(n.color().b);
+    if (auto* s = dynamic_cast<engine::Sprite*>(&n); s && s->texture()) out << " t" << s->texture()->name();
+    out << "\n";
+  });
+  return out.str();
+}
+}  // namespace
+
+TEST_F(TimelineTest, ClosingAndOpeningCoversReachTheirFramesOnKnownUpdates) {
+  // As a scene-change cover does: held at a frame when made, played at the
+  // first update, and checked in every update after the timeline was stepped.
+  struct Case {
+    const char* name;
+    int held, start;
+    int aboveSeventeenAt;  // the update on which "current frame > 17" first holds
+    int endAt;             // the update on which the current frame first equals the end frame
+  };
+  const Case cases[] = {{"closing 0 to 18", 0, 0, 19, 19}, {"opening 18 to the end (36)", 18, 18, 1, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Timeline* timeline = loadAndRun("layouts/Gallery/Cover.csb");
+    timeline->gotoFrameAndPause(c.held);
+    int above = 0, ended = 0;
+    everyFrame([&, c](int count) {
+      if (count == 1) timeline->play(c.start, c.start == 0 ? 18 : timeline->lastFrame(), false);
+      if (!above && timeline->currentFrame() > 17) above = count;
+      if (!ended && timeline->currentFrame() == timeline->endFrame()) ended = count;
+    });
+    steps(40);
+    EXPECT_EQ(above, c.aboveSeventeenAt);
+    EXPECT_EQ(ended, c.endAt);
+    EXPECT_FALSE(timeline->isPlaying());
+    EXPECT_EQ(timeline->currentFrame(), timeline->endFrame());
+  }
+}
+
+TEST_F(TimelineTest, AfterKFramesTheCurrentFrameIsStartPlusKOnceLoopedOrAtHalfSpeed) {
+  struct Case {
+    const char* name;
+    int start, end;
+    bool loop;
+    float speed;
+    std::vector<int> frames;  // current frame after 0, 1, 2, ... game frames
+  };
+  const Case cases[] = {
+      {"once", 30, 33, false, 1, {30, 31, 32, 33, 33, 33}},
+      {"loop wraps after the end frame", 10, 13, true, 1, {10, 11, 12, 13, 10, 11, 12, 13, 10}},
+      {"half speed", 0, 3, false, 0.5f, {0, 0, 1, 1, 2, 2, 3, 3, 3}},
+      {"half speed loop", 5, 6, true, 0.5f, {5, 5, 6, 6, 5, 5, 6}},
+      {"double speed passes the end in a step", 0, 5, false, 2, {0, 2, 4, 5, 5}},
+      {"double speed loop", 0, 2, true, 2, {0, 2, 1, 0, 2}},
+      {"single frame", 7, 7, false, 1, {7, 7}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Timeline* timeline = loadAndRun("layouts/Gallery/Cover.csb");
+    timeline->setTimeSpeed(c.speed);
+    timeline->play(c.start, c.end, c.loop);
+    std::vector<int> seen{timeline->currentFrame()};
+    for (std::size_t i = 1; i < c.frames.size(); ++i) {
+      steps(1);
+      seen.push_back(timeline->currentFrame());
+    }
+    EXPECT_EQ(seen, c.frames);
+    EXPECT_EQ(timeline->isPlaying(), c.loop);
+  }
+}
+
+TEST_F(TimelineTest, SeekingToAFrameLeavesTheTreeAsSteppingToIt) {
+  for (const char* path : {"layouts/Gallery/Robot.csb", "layouts/Gallery/Cover.csb"}) {
+    for (int n : {0, 1, 9, 17, 18, 35, 36, 50, 99, 123, 180}) {
+      SCOPED_TRACE(std::string(path) + " frame " + std::to_string(n));
+      SetUp();
+      Node* stepped = nullptr;
+      Timeline* stepping = loadAndRun(path, &stepped);
+      if (n > stepping->lastFrame()) continue;
+      stepping->play(0, stepping->lastFrame(), false);
+      steps(n);
+      ASSERT_EQ(stepping->currentFrame(), n);
+
+      Node* sought = nullptr;
+      Timeline* seeking = loadAndRun(path, &sought);
+      seeking->gotoFrameAndPause(n);
+      EXPECT_EQ(snapshot(sought), snapshot(stepped));
+    }
+  }
+}
+
+TEST_F(TimelineTest, EventsFireOnceForEveryFrameCrossedAndSeeksFireNothing) {
+  Timeline* timeline = loadAndRun("layouts/Gallery/Cover.csb");
+  std::vector<std::string> heard;
+  timeline->setFrameEventCallback(
+      [&](const engine::FrameEvent& e) { heard.push_back(e.name + "@" + std::to_string(e.frame)); });
+  timeline->gotoFrameAndPause(10);  // a seek onto an event frame
+  EXPECT_TRUE(heard.empty());
+
+  timeline->setTimeSpeed(7);  // steps of seven frames jump over both events
+  timeline->play(0, 36, false);
+  steps(10);
+  EXPECT_EQ(heard, (std::vector<std::string>{"impact@10", "closed@18"}));
+
+  heard.clear();
+  timeline->setTimeSpeed(1);
+  timeline->play(10, 18, true);  // entering frame 10 by play counts
+  steps(9 * 2);                  // two more rounds of nine frames
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"impact@10", "closed@18", "impact@10", "closed@18", "impact@10"}));
+}
+
+TEST_F(TimelineTest, LastFrameCallbackCanChainRangesAsTutorialPagesDo) {
+  Timeline* timeline = loadAndRun("layouts/Gallery/Cover.csb");
+  int firstRangeEnds = 0, secondRangeEnds = 0;
+  timeline->setLastFrameCallback([&] {
+    if (timeline->endFrame() == 5) {
+      ++firstRangeEnds;
+      timeline->play(5, 8, true);
+    } else {
+      ++secondRangeEnds;
+    }
+  });
+  timeline->play(0, 5, true);
+  std::vector<int> seen;
+  for (int i = 0; i < 12; ++i) {
+    steps(1);
+    seen.push_back(timeline->currentFrame());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 5, 6, 7, 8}));
+  EXPECT_EQ(firstRangeEnds, 1);
+  EXPECT_EQ(secondRangeEnds, 2);
+
+  // A call-back that replays its own frame returns (no endless recursion).
+  timeline->setLastFrameCallback([&] { timeline->play(20, 20, false); });
+  timeline->play(20, 20, false);
+  steps(2);
+  EXPECT_EQ(timeline->currentFrame(), 20);
+}
+
+TEST_F(TimelineTest, HitFramesFromTheVisibilityQueryMatchTheTreeAtEachFrame) {
+  Node* root = nullptr;
+  Timeline* timeline = loadAndRun("layouts/Gallery/Robot.csb", &root);
+  Node* hitbox = LayoutLoader::find(root, "hitbox01");
+  std::vector<int> fromQuery, fromTree;
+  for (int n = 0; n <= timeline->lastFrame(); ++n) {
+    if (timeline->visibleAt("hitbox01", n).value_or(false)) fromQuery.push_back(n);
+  }
+  EXPECT_FALSE(hitbox->isVisible());  // the query touched nothing
+  for (int n = 0; n <= timeline->lastFrame(); ++n) {
+    timeline->gotoFrameAndPause(n);
+    timeline->step(0);
+    if (hitbox->isVisible()) fromTree.push_back(n);
+  }
+  EXPECT_EQ(fromQuery, (std::vector<int>{98, 122, 123, 135}));
+  EXPECT_EQ(fromTree, fromQuery);
+  EXPECT_FALSE(timeline->visibleAt("node_robot", 5).has_value());
+  EXPECT_FALSE(timeline->visibleAt("nobody", 5).has_value());
+}
+
+TEST_F(TimelineTest, TracksBindByChainByNameAnywhereBelowAndToTheTargetItself) {
+  Node* root = nullptr;
+  Timeline* timeline = loadAndRun("layouts/Gallery/Robot.csb", &root);
+  auto* head = LayoutLoader::findAs<engine::Sprite>(root, "head");
+  timeline->gotoFrameAndPause(100);
+  EXPECT_FLOAT_EQ(head->rotation(), 50);  // chain "node_robot/Head-body/head", linear 0 -> 90 over 180
+  EXPECT_EQ(head->texture()->name(), "images/gear_64.png");  // "head" found below, image switched at 50
+  EXPECT_EQ(LayoutLoader::find(root, "B_leg")->color(), engine::Color3(0, 100, 200));
+  EXPECT_EQ(LayoutLoader::find(root, "node_robot")->position(), engine::Vec2(100, 50));
+  timeline->gotoFrameAndPause(49);
+  EXPECT_EQ(head->texture()->name(), "images/box_64.png");  // images step, never blend
+
+  // Run on a subtree, as the battle layout's timeline runs on one panel: the
+  // track named after that node moves it, nodes outside stay as they are.
+  root->stopAllActions();
+  Node* robot = LayoutLoader::find(root, "node_robot");
+  Node* hitbox = LayoutLoader::find(root, "hitbox01");
+  Timeline* sub = LayoutLoader::loadTimeline("layouts/Gallery/Robot.csb");
+  robot->runAction(sub);
+  sub->gotoFrameAndPause(50);
+  EXPECT_EQ(robot->position(), engine::Vec2(50, 25));
+  sub->gotoFrameAndPause(98);
+  EXPECT_FALSE(hitbox->isVisible());
+}
+
+TEST_F(TimelineTest, ATimelineMovedToAnotherOwnerKeepsItsPlace) {
+  // The robot's shared node and timeline move to whichever robot is made last.
+  Node* root = LayoutLoader::loadNode("layouts/Gallery/Robot.csb");
+  Ref<Timeline> timeline(LayoutLoader::loadTimeline("layouts/Gallery/Robot.csb"));
+  auto* ownerA = Node::create();
+  scene->addChild(ownerA);
+  ownerA->addChild(root);
+  root->runAction(timeline.get());
+  timeline->play(35, 68, true);
+  steps(5);
+  EXPECT_EQ(timeline->currentFrame(), 40);
+
+  root->stopAllActions();
+  Ref<Node> keep(root);
+  root->removeFromParent();
+  steps(3);  // not stepped while it has no owner
+  auto* ownerB = Node::create();
+  scene->addChild(ownerB);
+  ownerB->addChild(root);
+  root->runAction(timeline.get());
+  EXPECT_EQ(timeline->currentFrame(), 40);
+  steps(2);
+  EXPECT_EQ(timeline->currentFrame(), 42);
+  EXPECT_EQ(timeline->tag(), -1);
+  timeline->setTag(7);
+  EXPECT_EQ(timeline->tag(), 7);
+}
