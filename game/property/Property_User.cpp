@@ -66,7 +66,7 @@ class ItemReader {
     const std::size_t left = items_.size() - next_;
     if (count < 0 || static_cast<std::size_t>(count) > left) {
       fault = "item " + std::to_string(next_) + " announces " + std::to_string(count) + " " + what +
-              " but " + std::to_string(left) + " items follow";
+              " but only " + std::to_string(left) + " items follow";
       return false;
     }
     records.reserve(static_cast<std::size_t>(count));
