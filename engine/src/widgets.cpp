@@ -372,9 +372,8 @@ void LoadingBar::draw(Canvas& canvas, const Transform& toWorld) {
     canvas.drawTexture(*texture_, Rect(0, 0, tw * share, th), toWorld, {size.width * share, size.height}, t,
                        BlendMode::Normal);
   } else {
-    const float from = 1 - share;
-    canvas.drawTexture(*texture_, Rect(tw * from, 0, tw * share, th),
-                       toWorld * Transform::translation(size.width * from, 0),
+    canvas.drawTexture(*texture_, Rect(tw - tw * share, 0, tw * share, th),
+                       toWorld * Transform::translation(size.width - size.width * share, 0),
                        {size.width * share, size.height}, t, BlendMode::Normal);
   }
 }

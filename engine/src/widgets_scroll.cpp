@@ -361,15 +361,16 @@ void PageView::interceptTouch(TouchEvent event, Widget*, const Touch& touch) {
     case TouchEvent::Cancelled: {
       if (!dragging_) break;
       dragging_ = false;
-      if (!moved_) break;
       const float width = contentSize().width;
       const float dragged = offset_ - float(current_) * width;
-      if (dragged > kTurnShare * width && current_ + 1 < pages_.size())
+      if (moved_ && dragged > kTurnShare * width && current_ + 1 < pages_.size()) {
         ++current_;
-      else if (dragged < -kTurnShare * width && current_ > 0)
+      } else if (moved_ && dragged < -kTurnShare * width && current_ > 0) {
         --current_;
+      }
+      // Settle on the page even after a plain tap, which may have stopped a turn half-way.
       animateTo(float(current_) * width);
-      if (turnListener_) {
+      if (moved_ && turnListener_) {
         Ref<PageView> keep(this);
         auto listener = turnListener_;
         listener(this);
