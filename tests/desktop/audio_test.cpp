@@ -1,0 +1,110 @@
+// Audio: no sound device falls back to the recorder with one message; with a
+// device (the dummy driver) effects and tracks by id behave.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "engine/files.h"
+#include "engine/sdl/audio.h"
+
+namespace {
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      setenv(name_, old_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST(Audio, NoDeviceFallsBackToTheRecorderWithOneMessage) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+  std::ostringstream err;
+  std::unique_ptr<engine::Audio> audio = engine::sdl::openAudio(err);
+  ASSERT_NE(audio, nullptr);
+  auto* recorder = dynamic_cast<engine::RecordingAudio*>(audio.get());
+  ASSERT_NE(recorder, nullptr);
+  const std::string message = err.str();
+  EXPECT_NE(message.find("no sound device"), std::string::npos) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+  EXPECT_EQ(audio->playTrack("Sound/none.ogg", true, 0.5f), 1);  // the game carries on
+}
+
+// The first music file of the build, or empty.
+std::string someTrack() {
+  for (const char* name : {"Sound/music_title.ogg", "Sound/music_clear.ogg", "Sound/music_combine.ogg",
+                           "Sound/music_bossbattle.ogg"}) {
+    if (engine::Files::exists(name)) return name;
+  }
+  return {};
+}
+
+TEST(Audio, TracksHaveTheirOwnIdsVolumesAndPauses) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+  const std::string track = someTrack();
+  if (track.empty()) GTEST_SKIP() << "no music in the assets";
+  std::string error;
+  auto audio = engine::sdl::SdlAudio::open(&error);
+  ASSERT_NE(audio, nullptr) << error;
+
+  const int first = audio->playTrack(track, true, 0.8f);
+  const int second = audio->playTrack(track, false, 0.3f);  // two at once, as in a cross-fade
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  EXPECT_NE(first, second);
+  EXPECT_FLOAT_EQ(audio->trackVolume(first), 0.8f);
+  EXPECT_FLOAT_EQ(audio->trackVolume(second), 0.3f);
+  EXPECT_TRUE(audio->isTrackPlaying(first));
+  audio->pauseTrack(first);
+  EXPECT_FALSE(audio->isTrackPlaying(first));
+  EXPECT_TRUE(audio->isTrackPlaying(second));
+  audio->resumeTrack(first);
+  EXPECT_TRUE(audio->isTrackPlaying(first));
+  audio->setTrackVolume(first, 2.0f);  // clamped
+  EXPECT_FLOAT_EQ(audio->trackVolume(first), 1.0f);
+  audio->stopAllEffects();  // effects only
+  EXPECT_TRUE(audio->isTrackPlaying(second));
+  audio->stopTrack(first);
+  EXPECT_FALSE(audio->isTrackPlaying(first));
+  EXPECT_FLOAT_EQ(audio->trackVolume(first), 1.0f);  // unknown now
+
+  // More tracks than reserved channels: the oldest gives way, the rest keep theirs.
+  int last = 0;
+  for (int i = 0; i < engine::sdl::SdlAudio::kTrackChannels + 1; ++i)
+    last = audio->playTrack(track, true, 0.5f);
+  EXPECT_TRUE(audio->isTrackPlaying(last));
+  EXPECT_FALSE(audio->isTrackPlaying(second));
+}
+
+TEST(Audio, EffectsThatCannotPlayGiveMinusOne) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+  auto audio = engine::sdl::SdlAudio::open();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->playEffect("", false, 1, 0, 1), -1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(audio->playEffect("Sound/no_such_effect.ogg", false, 1, 0, 1), -1);
+  EXPECT_EQ(audio->playEffect("Sound/no_such_effect.ogg", false, 1, 0, 1), -1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;  // said once, not at every play
+  const std::string track = someTrack();
+  if (!track.empty()) {
+    EXPECT_GT(audio->playEffect(track, false, 1, -0.5f, 0.2f), 0);
+  }
+}
+}  // namespace

@@ -1,0 +1,131 @@
+// The program: its command line, frame pacing, and whole headless runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "desktop_app.h"
+#include "engine/director.h"
+#include "engine/texture.h"
+#include "frame_pacer.h"
+#include "options.h"
+
+namespace {
+using voltaris::Options;
+using voltaris::parseOptions;
+
+TEST(Options, ReadsEveryOptionInBothSpellings) {
+  std::string error;
+  auto options = parseOptions(
+      {"--headless", "--frames", "120", "--screenshot=out.png", "--device", "768x1024", "--fullscreen",
+       "--lang=ko", "--save-dir", "saves", "--assets", "a", "--seed", "42", "--check-assets"},
+      &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->headless);
+  EXPECT_EQ(options->frames, 120u);
+  EXPECT_EQ(options->screenshot, "out.png");
+  EXPECT_EQ(options->device, engine::Size(768, 1024));
+  EXPECT_TRUE(options->fullscreen);
+  EXPECT_EQ(options->language, engine::Language::Korean);
+  EXPECT_EQ(options->saveDir, "saves");
+  EXPECT_EQ(options->assetDir, "a");
+  EXPECT_EQ(options->seed, 42u);
+  EXPECT_TRUE(options->checkAssets);
+  auto defaults = parseOptions({}, &error);
+  ASSERT_TRUE(defaults);
+  EXPECT_FALSE(defaults->frames);
+  EXPECT_FALSE(defaults->language);
+}
+
+TEST(Options, FaultsNameTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "--bogus"},          {{"--frames"}, "--frames"},     {{"--frames", "-3"}, "--frames"},
+      {{"--frames", "12x"}, "--frames"}, {{"--device", "768"}, "768"},   {{"--device", "0x100"}, "0x100"},
+      {{"--lang", "fr"}, "--lang"},      {{"--seed", "many"}, "--seed"}, {{"--headless=yes"}, "--headless"},
+      {{"--save-dir"}, "--save-dir"},    {{"extra"}, "extra"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    std::string error;
+    EXPECT_FALSE(parseOptions(c.args, &error));
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+TEST(FramePacer, WholeStepsCatchingUpAtMostFive) {
+  voltaris::FramePacer pacer;
+  const double frame = 1.0 / 60.0;
+  EXPECT_EQ(pacer.advance(frame * 0.5), 0);
+  EXPECT_EQ(pacer.advance(frame * 0.5), 1);  // never half a step, the rest is owed
+  EXPECT_EQ(pacer.advance(frame * 3), 3);
+  EXPECT_EQ(pacer.advance(2.0), 5);    // a two-second stall
+  EXPECT_EQ(pacer.advance(frame), 1);  // and the backlog is not owed afterwards
+  // A display a little off 60 Hz still gives one step per refresh.
+  int total = 0;
+  for (int i = 0; i < 600; ++i) {
+    const int steps = pacer.advance(i % 2 ? frame * 1.03 : frame * 0.97);
+    EXPECT_EQ(steps, 1) << "refresh " << i;
+    total += steps;
+  }
+  EXPECT_EQ(total, 600);
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "program_test"; }
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "voltaris");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return voltaris::runProgram(int(argv.size()), argv.data());
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(ProgramTest, UnknownOptionPrintsTheUsageAndExits2) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--frobnicate"}), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("unknown option '--frobnicate'"), std::string::npos) << err;
+  EXPECT_NE(err.find("usage: voltaris"), std::string::npos);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("--screenshot FILE"), std::string::npos);
+}
+
+TEST_F(ProgramTest, UncreatableSaveDirectoryIsNamedInOneMessage) {
+  std::filesystem::create_directories(dir);
+  const auto blocker = dir / "a-file";
+  std::ofstream(blocker) << "x";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--assets", VOLTARIS_ASSET_DIR, "--save-dir",
+                 (blocker / "saves").string()}),
+            1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot create the save directory " + (blocker / "saves").string()), std::string::npos)
+      << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(ProgramTest, HeadlessRunStepsTheFramesAndWritesADesignSizedScreenshot) {
+  const auto shot = dir / "tablet.png";
+  std::filesystem::remove(shot);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--headless", "--frames", "30", "--device", "768x1024", "--screenshot", shot.string(),
+                 "--assets", VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
+            0);
+  testing::internal::GetCapturedStderr();
+  std::ifstream in(shot, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto image = engine::Image::decodePng(png);
+  ASSERT_TRUE(image) << shot;
+  EXPECT_EQ(image->width, 960);  // the tablet's widened design area
+  EXPECT_EQ(image->height, 1280);
+  EXPECT_TRUE(std::filesystem::exists(dir / "saves"));
+  EXPECT_EQ(engine::Director::instance().frameCount(), 0u);  // the program left a clean director
+}
+}  // namespace
