@@ -1,6 +1,8 @@
 // Reference counting and the end-of-frame release pool; see ref.h.
 #include "engine/ref.h"
 
+#include "engine/director.h"
+
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +31,18 @@ RefCounted* RefCounted::autorelease() {
   return this;
 }
 
-void ReleasePool::add(RefCounted* object) { pool().push_back(object); }
+void ReleasePool::add(RefCounted* object) {
+  // Objects still pending when the program ends (made outside any frame) are
+  // released at exit, before the director and the pool itself are destroyed.
+  static const bool drainsAtExit = [] {
+    Director::instance();
+    pool();
+    std::atexit([] { ReleasePool::drain(); });
+    return true;
+  }();
+  (void)drainsAtExit;
+  pool().push_back(object);
+}
 
 void ReleasePool::drain() {
   // Releasing may destroy objects whose destructors autorelease others, so
