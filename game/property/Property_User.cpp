@@ -154,12 +154,16 @@ bool CheckSaveData(const SaveData& data, std::string& fault) {
     return false;
   }
   const Table_Stage* stages = tables->Get_StageTable();
+  // Only the story acts are won and recorded; the last act is survival, which ends only by losing. A
+  // record there would open an act after it that does not exist.
+  const int storyActs = stages->Get_MaxAct() - 1;
   for (std::size_t i = 0; i < data.stages.size(); ++i) {
     const auto& [act, stage, stars] = data.stages[i];
     const std::string name = "stage record " + std::to_string(i + 1) + " (" +
                              property_savetext::WriteRecord(act, stage, stars) + ")";
-    if (act < 1 || act > stages->Get_MaxAct()) {
-      fault = name + ": act " + std::to_string(act) + " is not 1 to " + std::to_string(stages->Get_MaxAct());
+    if (act < 1 || act > storyActs) {
+      fault = name + ": act " + std::to_string(act) + " is not a story act (1 to " + std::to_string(storyActs) +
+              ")";
       return false;
     }
     if (stage < 1 || stage > stages->Get_MaxStageOfAct(act)) {
@@ -199,6 +203,19 @@ std::string StoreName() {
 }  // namespace
 
 Property_User* Property_User::instance = nullptr;
+std::function<void(const std::string&)> Property_User::reporter;
+
+void Property_User::Set_ProblemReporter(std::function<void(const std::string&)> newReporter) {
+  reporter = std::move(newReporter);
+}
+
+void Property_User::Report(const std::string& message) {
+  if (reporter) {
+    reporter(message);
+  } else {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+}
 
 Property_User* Property_User::Get() {
   if (!instance) instance = new Property_User();
@@ -241,7 +258,7 @@ void Property_User::Set_KeepUnreadable(const std::string& stored, const std::str
   m_LoadProblem = StoreName() + ": the saved profile under \"" + kStoreKey + "\" cannot be read (" + fault +
                   "); it is kept under \"" + key + "\" and a new profile starts";
   if (!written) m_LoadProblem += " (keeping it failed for now: " + writeError + ")";
-  std::fprintf(stderr, "%s\n", m_LoadProblem.c_str());
+  Report(m_LoadProblem);
 }
 
 bool Property_User::Save_Data(std::string* error) {
@@ -251,7 +268,7 @@ bool Property_User::Save_Data(std::string* error) {
     return true;
   }
   const std::string message = StoreName() + ": the profile could not be saved: " + writeError;
-  std::fprintf(stderr, "%s\n", message.c_str());
+  Report(message);
   if (error) *error = message;
   return false;
 }

@@ -12,6 +12,7 @@
 // fault, and the game goes on with a new profile.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class Property_User {
   void Set_NewProfile();
   /// The message of the last Load_Data that set aside an unreadable text; empty otherwise.
   const std::string& Get_LoadProblem() const { return m_LoadProblem; }
+  /// Where load and save problems are told, one line each; standard error by
+  /// default. An empty function restores the default.
+  static void Set_ProblemReporter(std::function<void(const std::string&)> reporter);
 
   // --- progress ---
   /// Appends a cleared-stage record.
@@ -130,8 +134,10 @@ class Property_User {
   Property_User() = default;
 
   void Set_KeepUnreadable(const std::string& stored, const std::string& fault);
+  static void Report(const std::string& message);
 
   static Property_User* instance;
+  static std::function<void(const std::string&)> reporter;
 
   int m_nLevel = 1;
   int m_nExp = 0;

@@ -37,8 +37,10 @@ class PropertyUser : public ::testing::Test {
     ASSERT_TRUE(engine::KeyValueStore::openShared(file_));
     Property_Global::Clear();
     Property_User::Clear();
+    Property_User::Set_ProblemReporter([this](const std::string& message) { reported_.push_back(message); });
   }
   void TearDown() override {
+    Property_User::Set_ProblemReporter({});
     Property_User::Clear();
     Property_Global::Clear();
     engine::KeyValueStore::openShared({});
@@ -72,6 +74,7 @@ class PropertyUser : public ::testing::Test {
   }
 
   std::filesystem::path file_;
+  std::vector<std::string> reported_;
 };
 
 TEST_F(PropertyUser, FirstStartGivesTheStartingProfileAndWritesNothing) {
@@ -91,6 +94,7 @@ TEST_F(PropertyUser, FirstStartGivesTheStartingProfileAndWritesNothing) {
   EXPECT_EQ(Property_Global::Get()->Get_SelectedAct(), 1);
   EXPECT_EQ(Store().size(), 0u);
   EXPECT_TRUE(user->Get_LoadProblem().empty());
+  EXPECT_TRUE(reported_.empty());
 }
 
 TEST_F(PropertyUser, TheExampleProfileLoadsAndSavesBackByteForByte) {
@@ -259,6 +263,8 @@ TEST_F(PropertyUser, UnreadableTextsStartANewProfileAndAreKeptAside) {
       {"level above the table", "9999:40:0:1:1:1:0:0:0:0" + tail, "level 9999"},
       {"negative experience", "1:-5:0:1:1:1:0:0:0:0" + tail, "experience -5"},
       {"act outside the table", "1:0:0:1:1:1:0:0:1:9/1/3:0" + tail, "act 9"},
+      {"a won survival stage", "1:0:0:1:1:1:0:0:1:4/1/3:0" + tail, "act 4 is not a story act"},
+      {"act 0", "1:0:0:1:1:1:0:0:1:0/1/3:0" + tail, "act 0"},
       {"stage outside its act", "1:0:0:1:1:1:0:0:1:1/99/3:0" + tail, "has stages 1 to"},
       {"too many stars", "1:0:0:1:1:1:0:0:1:1/1/4:0" + tail, "star count 4"},
       {"slot outside 0 to 4", "1:0:0:1:1:1:0:0:0:1:7/0/1" + tail, "slot 7"},
@@ -272,7 +278,10 @@ TEST_F(PropertyUser, UnreadableTextsStartANewProfileAndAreKeptAside) {
     Store().remove(Property_User::kUnreadableKey);
     StorePlain(c.plain);
     const std::string stored = Store().getString(Property_User::kStoreKey);
+    reported_.clear();
     Property_User* user = Reload();
+    ASSERT_EQ(reported_.size(), 1u);
+    EXPECT_EQ(reported_[0], user->Get_LoadProblem());
     EXPECT_NE(user->Get_LoadProblem().find(c.fault), std::string::npos) << user->Get_LoadProblem();
     EXPECT_NE(user->Get_LoadProblem().find(file_.string()), std::string::npos) << user->Get_LoadProblem();
     // A new profile, and nothing of the bad text in it.
