@@ -43,7 +43,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     if (error) *error = "offscreen size must be positive";
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888 is the layout SDL's blitters are fastest with.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     if (error) *error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
     return nullptr;
@@ -158,7 +159,7 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
     entry.texture = nullptr;
   }
   if (!entry.texture) {
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       texture.width(), texture.height());
     if (!entry.texture) {
       textures_.erase(texture.id());
@@ -167,7 +168,14 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
     entry.width = texture.width();
     entry.height = texture.height();
   }
-  SDL_UpdateTexture(entry.texture, nullptr, texture.image().rgba.data(), texture.width() * 4);
+  // Converted once here, so every draw blits in the renderer's own pixel layout.
+  const std::vector<uint8_t>& rgba = texture.image().rgba;
+  converted_.resize(rgba.size());
+  SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                    texture.width() * 4, SDL_PIXELFORMAT_ARGB8888, converted_.data(), texture.width() * 4);
+  SDL_UpdateTexture(entry.texture, nullptr, converted_.data(), texture.width() * 4);
+  entry.opaque = true;
+  for (std::size_t i = 3; i < rgba.size() && entry.opaque; i += 4) entry.opaque = rgba[i] == 255;
   entry.version = texture.version();
   entry.filter = texture.filter();
   SDL_SetTextureScaleMode(entry.texture,
@@ -181,11 +189,12 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
   if (tint.a == 0 || size.width == 0 || size.height == 0) return;
   SDL_Texture* sdlTexture = upload(texture);
   if (!sdlTexture) return;
-  drawQuad(sdlTexture, float(texture.width()), float(texture.height()), source, toWorld, size, tint, blend);
+  drawQuad(sdlTexture, float(texture.width()), float(texture.height()), source, toWorld, size, tint, blend,
+           textures_[texture.id()].opaque);
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source,
-                           const Transform& toWorld, Size size, Color4 tint, BlendMode blend) {
+                           const Transform& toWorld, Size size, Color4 tint, BlendMode blend, bool opaque) {
   ++stats_.quads;
   const Transform m = worldToPixels_ * toWorld;
   const float w = size.width, h = size.height;
@@ -196,7 +205,10 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const R
     const SDL_Rect src{int(source.origin.x), int(source.origin.y), int(source.size.width),
                        int(source.size.height)};
     const SDL_FRect dst{m.tx, m.d * h + m.ty, m.a * w, -m.d * h};
-    SDL_SetTextureBlendMode(texture, sdlBlend(blend));
+    // An opaque picture drawn opaque needs no blending: a straight copy.
+    SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 && blend == BlendMode::Normal
+                                         ? SDL_BLENDMODE_NONE
+                                         : sdlBlend(blend));
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -308,7 +320,7 @@ void SdlRenderer::drawText(const Text& text, const Transform& toWorld) {
   if (tint.a == 0) return;
   const RenderedText& r = it->second;
   drawQuad(r.texture, float(r.width), float(r.height), {0, 0, float(r.width), float(r.height)}, toWorld,
-           text.contentSize(), tint, BlendMode::Normal);
+           text.contentSize(), tint, BlendMode::Normal, false);
 }
 
 void SdlRenderer::trimTextCache() {

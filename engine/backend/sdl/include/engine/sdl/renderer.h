@@ -80,6 +80,7 @@ class SdlRenderer : public Renderer, public Canvas {
     uint64_t version = 0;
     int width = 0, height = 0;
     Filter filter = Filter::Linear;
+    bool opaque = false;  ///< Every pixel fully opaque.
   };
   struct RenderedText {
     SDL_Texture* texture = nullptr;
@@ -90,7 +91,7 @@ class SdlRenderer : public Renderer, public Canvas {
 
   SDL_Texture* upload(const Texture& texture);
   void drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source, const Transform& toWorld,
-                Size size, Color4 tint, BlendMode blend);
+                Size size, Color4 tint, BlendMode blend, bool opaque);
   void flush();
   void applyClip();
   void trimTextCache();
@@ -111,6 +112,7 @@ class SdlRenderer : public Renderer, public Canvas {
   // The pending geometry batch.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<uint8_t> converted_;  // upload scratch
   bool batchActive_ = false;
   SDL_Texture* batchTexture_ = nullptr;
   BlendMode batchBlend_ = BlendMode::Normal;
