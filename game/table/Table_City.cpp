@@ -15,9 +15,17 @@ int Clamp(Index_City city) {
 }  // namespace
 
 std::string Table_City::Get_BuildingImagePath(Index_City city) const {
-  if (city < INDEXCITY_CITY || city > INDEXCITY_SPACE) return "";
-  const long pick = lrand48() % 5;
-  return std::string("Image/Building/object_") + kLetters[city] + "_" + std::to_string(pick) + ".png";
+  const std::vector<std::string> paths = Get_BuildingImagePathList(city);
+  return paths.empty() ? std::string() : paths[static_cast<std::size_t>(lrand48() % 5)];
+}
+
+std::vector<std::string> Table_City::Get_BuildingImagePathList(Index_City city) const {
+  if (city < INDEXCITY_CITY || city > INDEXCITY_SPACE) return {};
+  std::vector<std::string> paths;
+  for (int i = 0; i < 5; ++i) {
+    paths.push_back(std::string("Image/Building/object_") + kLetters[city] + "_" + std::to_string(i) + ".png");
+  }
+  return paths;
 }
 
 std::vector<std::string> Table_City::Get_BackgroundBuildingImagePath(Index_City city) const {

@@ -13,6 +13,8 @@ class Table_City {
   /// One of the scenery's five building images, drawn with lrand48; empty for a
   /// value other than 0, 1 and 2.
   std::string Get_BuildingImagePath(Index_City city) const;
+  /// All five building images of a scenery, for asset checks; empty for other values.
+  std::vector<std::string> Get_BuildingImagePathList(Index_City city) const;
   /// The scenery's skyline images (middle piece, last piece); other values give the city's.
   std::vector<std::string> Get_BackgroundBuildingImagePath(Index_City city) const;
   /// The scenery's two sky images; other values give the city's.
