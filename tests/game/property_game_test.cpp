@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/store.h"
+#include "engine/texture.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
@@ -419,7 +420,14 @@ TEST_F(PropertyGame, ShakesFlashAndSceneryRamp) {
 }
 
 TEST_F(PropertyGame, EnteringMonsterAppearRemovesExactlyOneMonster) {
+  engine::TextureCache::shared().clear();
   game->Set_Monster({3, 5, 8});
+  // Each monster's image is loaded ahead of its first appearance.
+  for (int index : {3, 5, 8}) {
+    const Table_MonsterInfo* info = Table_Game::Get()->Get_MonsterTable()->Get_MonsterInfo(index);
+    ASSERT_NE(info, nullptr) << index;
+    EXPECT_TRUE(engine::TextureCache::shared().contains(info->Get_ImagePath())) << info->Get_ImagePath();
+  }
   EXPECT_EQ(game->Get_MonsterMaxCount(), 3);
   EXPECT_EQ(game->Get_NextMonster(), 3);
   EXPECT_EQ(game->Get_MonsterIndexByPosition(2), 8);
