@@ -134,8 +134,8 @@ BENCHMARK(BM_ProfileSaveLoadInMemory)->Unit(benchmark::kMicrosecond);
 
 // The same through a store file: the save is an atomic, flushed write.
 void BM_ProfileSaveLoadToFile(benchmark::State& state) {
-  const auto file =
-      std::filesystem::temp_directory_path() / ("voltaris_property_bench_" + std::to_string(getpid()) + ".store");
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("voltaris_property_bench_" + std::to_string(getpid()) + ".store");
   std::filesystem::remove(file);
   engine::KeyValueStore::openShared(file);
   SaveAndLoad(state);

@@ -102,9 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (accepted) {
     if (user->Get_SaveText() != saved) Fail("Load_Data read the text differently", text);
   } else if (!text.empty()) {
-    if (store.getString(Property_User::kUnreadableKey) != scrambled) Fail("a refused text was not kept", text);
+    if (store.getString(Property_User::kUnreadableKey) != scrambled)
+      Fail("a refused text was not kept", text);
     if (store.getString(Property_User::kStoreKey) != scrambled) Fail("the stored text was changed", text);
   }
-  if (Property_Global::Get()->Get_SelectedAct() != user->Get_NextPlayAct()) Fail("the act was not selected", text);
+  if (Property_Global::Get()->Get_SelectedAct() != user->Get_NextPlayAct())
+    Fail("the act was not selected", text);
   return 0;
 }

@@ -156,7 +156,9 @@ void Property_Game::Set_EnergyPoint(int energy) {
   }
 }
 
-void Property_Game::Set_EnergyLimit(float limit) { m_nEnergyLimit = static_cast<int>(limit); }
+void Property_Game::Set_EnergyLimit(float limit) {
+  m_nEnergyLimit = static_cast<int>(limit);
+}
 
 bool Property_Game::Get_CheckBonus() const {
   return m_fComboPoint == static_cast<float>(Property_Global::Get()->Get_ComboLimit());
@@ -272,13 +274,17 @@ void Property_Game::Set_Monster(const std::vector<int>& monsters) {
   }
 }
 
-void Property_Game::Set_AddMonster(int monster) { m_MonsterList.push_back(monster); }
+void Property_Game::Set_AddMonster(int monster) {
+  m_MonsterList.push_back(monster);
+}
 
 void Property_Game::Set_RemoveAppearMonster() {
   if (!m_MonsterList.empty()) m_MonsterList.erase(m_MonsterList.begin());
 }
 
-int Property_Game::Get_NextMonster() const { return m_MonsterList.empty() ? -1 : m_MonsterList.front(); }
+int Property_Game::Get_NextMonster() const {
+  return m_MonsterList.empty() ? -1 : m_MonsterList.front();
+}
 
 int Property_Game::Get_MonsterIndexByPosition(int position) const {
   if (position < 0 || position >= static_cast<int>(m_MonsterList.size())) return -1;

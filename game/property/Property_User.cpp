@@ -162,8 +162,8 @@ bool CheckSaveData(const SaveData& data, std::string& fault) {
     const std::string name = "stage record " + std::to_string(i + 1) + " (" +
                              property_savetext::WriteRecord(act, stage, stars) + ")";
     if (act < 1 || act > storyActs) {
-      fault = name + ": act " + std::to_string(act) + " is not a story act (1 to " + std::to_string(storyActs) +
-              ")";
+      fault = name + ": act " + std::to_string(act) + " is not a story act (1 to " +
+              std::to_string(storyActs) + ")";
       return false;
     }
     if (stage < 1 || stage > stages->Get_MaxStageOfAct(act)) {
@@ -340,7 +340,8 @@ void Property_User::Set_NewProfile() {
   m_StageList.clear();
   m_InventoryList.clear();
   m_EquipList.clear();
-  for (RobotParts slot : kStartingSlots) m_InventoryList.push_back(std::make_unique<Property_Robot>(slot, 0, 1));
+  for (RobotParts slot : kStartingSlots)
+    m_InventoryList.push_back(std::make_unique<Property_Robot>(slot, 0, 1));
   for (RobotParts slot : kStartingSlots) m_EquipList.push_back(std::make_unique<Property_Robot>(slot, 0, 1));
 }
 
@@ -365,7 +366,8 @@ bool Property_User::Get_IsClearStage(int act, int stage) const {
 int Property_User::Get_StageClearCount(int act) const {
   int highest = 0;
   for (const auto& record : m_StageList) {
-    if (record->Get_ActNum() == act && record->Get_Clear()) highest = std::max(highest, record->Get_StageNum());
+    if (record->Get_ActNum() == act && record->Get_Clear())
+      highest = std::max(highest, record->Get_StageNum());
   }
   return highest;
 }

@@ -10,9 +10,13 @@ namespace {
 // Volume lost per battle frame while fading out.
 constexpr float kFadeStep = 0.01f;
 
-engine::Audio& Audio() { return engine::Director::instance().audio(); }
+engine::Audio& Audio() {
+  return engine::Director::instance().audio();
+}
 
-const Table_Sound* Sounds() { return Table_Game::Get()->Get_SoundTable(); }
+const Table_Sound* Sounds() {
+  return Table_Game::Get()->Get_SoundTable();
+}
 
 }  // namespace
 
@@ -45,7 +49,9 @@ void Effect_Sound::PreloadSounds() {
   for (const std::string& path : Sounds()->Get_SfxSoundPathList()) Audio().preloadEffect(path);
 }
 
-void Effect_Sound::PlaySFX(INDEX_SFXSOUND sfx) { PlaySFX(sfx, false); }
+void Effect_Sound::PlaySFX(INDEX_SFXSOUND sfx) {
+  PlaySFX(sfx, false);
+}
 
 void Effect_Sound::PlaySFX(INDEX_SFXSOUND sfx, bool loop) {
   if (!Property_User::Get()->Get_IsPlaySfx()) return;
@@ -79,16 +85,22 @@ void Effect_Sound::StopMusic(bool fade) {
   m_bMusicActive = false;
 }
 
-void Effect_Sound::PauseMusic() { Audio().pauseTrack(m_nMusicId); }
+void Effect_Sound::PauseMusic() {
+  Audio().pauseTrack(m_nMusicId);
+}
 
 void Effect_Sound::ResumeMusic() {
   Audio().resumeTrack(m_nMusicId);
   m_bMusicActive = true;
 }
 
-void Effect_Sound::SetMusicVolume(float volume) { Audio().setTrackVolume(m_nMusicId, volume); }
+void Effect_Sound::SetMusicVolume(float volume) {
+  Audio().setTrackVolume(m_nMusicId, volume);
+}
 
-float Effect_Sound::GetMusicVolume() const { return Audio().trackVolume(m_nMusicId); }
+float Effect_Sound::GetMusicVolume() const {
+  return Audio().trackVolume(m_nMusicId);
+}
 
 void Effect_Sound::Update_Sound() {
   if (!m_bMusicActive) {

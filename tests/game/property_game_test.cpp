@@ -46,7 +46,9 @@ class PropertyGame : public ::testing::Test {
     game->Set_GameEndCheck();
     return game->Get_GameState();
   }
-  void SolveOnePick() { EXPECT_EQ(Judge({INDEX_CAR_1, INDEX_CAR_2}, {INDEX_CAR_1, INDEX_CAR_2}), GAMESTATE_GAME_END); }
+  void SolveOnePick() {
+    EXPECT_EQ(Judge({INDEX_CAR_1, INDEX_CAR_2}, {INDEX_CAR_1, INDEX_CAR_2}), GAMESTATE_GAME_END);
+  }
 
   Property_Game* game = nullptr;
 };

@@ -63,8 +63,8 @@ class PropertyUser : public ::testing::Test {
     return user;
   }
   static void ExpectStartingParts(const std::vector<std::unique_ptr<Property_Robot>>& list) {
-    const std::vector<RobotParts> order = {ROBOTPARTS_HEAD, ROBOTPARTS_BODY, ROBOTPARTS_B_ARM, ROBOTPARTS_F_ARM,
-                                           ROBOTPARTS_LEG};
+    const std::vector<RobotParts> order = {ROBOTPARTS_HEAD, ROBOTPARTS_BODY, ROBOTPARTS_B_ARM,
+                                           ROBOTPARTS_F_ARM, ROBOTPARTS_LEG};
     ASSERT_EQ(list.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
       EXPECT_EQ(list[i]->Get_RobotParts(), order[i]);
@@ -214,7 +214,7 @@ TEST_F(PropertyUser, StageQueries) {
   user->Add_ClearStage(1, 2, 0);
   EXPECT_EQ(user->Get_StageClearCount(1), 5);  // the highest, not the number of records
   EXPECT_EQ(user->Get_StageClearCount(2), 0);
-  EXPECT_TRUE(user->Get_IsClearStage(1, 2));                 // the first record decides
+  EXPECT_TRUE(user->Get_IsClearStage(1, 2));                  // the first record decides
   EXPECT_EQ(user->Get_ClearStage(1, 2)->Get_StarCount(), 0);  // the last one is found
   EXPECT_EQ(user->Get_ClearStage(3, 1), nullptr);
 }
