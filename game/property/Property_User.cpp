@@ -19,6 +19,9 @@ constexpr std::array<RobotParts, ROBOTPARTS_COUNT> kStartingSlots = {
 
 // Every clear records three stars; more cannot come from the game.
 constexpr int kMaxStars = 3;
+// Experience and scores grow by additions during play; a stored value near the
+// top of int would overflow on the next one, and no player gets anywhere near this.
+constexpr int kMaxCounter = 1000000000;
 
 // Everything one save text holds, read and checked before any of it reaches the profile.
 struct SaveData {
@@ -145,12 +148,13 @@ bool CheckSaveData(const SaveData& data, std::string& fault) {
     fault = "level " + std::to_string(data.level) + " is not 1 to " + std::to_string(maxLevel);
     return false;
   }
-  if (data.exp < 0) {
-    fault = "experience " + std::to_string(data.exp) + " is negative";
+  if (data.exp < 0 || data.exp > kMaxCounter) {
+    fault = "experience " + std::to_string(data.exp) + " is not 0 to " + std::to_string(kMaxCounter);
     return false;
   }
-  if (data.survivalScore < 0) {
-    fault = "survival score " + std::to_string(data.survivalScore) + " is negative";
+  if (data.survivalScore < 0 || data.survivalScore > kMaxCounter) {
+    fault = "survival score " + std::to_string(data.survivalScore) + " is not 0 to " +
+            std::to_string(kMaxCounter);
     return false;
   }
   const Table_Stage* stages = tables->Get_StageTable();

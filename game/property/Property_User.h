@@ -6,10 +6,11 @@
 //
 // The stored text is outside input. A text that cannot be read back whole (too
 // few or too many items, a record without exactly three numbers, a count beyond
-// the text, a value the tables do not know) is never half-loaded: it is kept
-// byte for byte under "userinfo.unreadable" (or ".2", ".3" ... when an earlier,
-// different one is kept there already), one message names the store and the
-// fault, and the game goes on with a new profile.
+// the text, a value the tables do not know, a counter out of range, a slot with
+// no part worn) is never half-loaded: it is kept byte for byte under
+// "userinfo.unreadable" (or ".2", ".3" ... when an earlier, different one is
+// kept there already), one message names the store and the fault, and the game
+// goes on with a new profile.
 #pragma once
 
 #include <functional>

@@ -262,6 +262,8 @@ TEST_F(PropertyUser, UnreadableTextsStartANewProfileAndAreKeptAside) {
       {"level 0", "0:40:0:1:1:1:0:0:0:0" + tail, "level 0"},
       {"level above the table", "9999:40:0:1:1:1:0:0:0:0" + tail, "level 9999"},
       {"negative experience", "1:-5:0:1:1:1:0:0:0:0" + tail, "experience -5"},
+      {"experience that would overflow", "1:2147483647:0:1:1:1:0:0:0:0" + tail, "experience 2147483647"},
+      {"negative survival score", "1:0:-1:1:1:1:0:0:0:0" + tail, "survival score -1"},
       {"act outside the table", "1:0:0:1:1:1:0:0:1:9/1/3:0" + tail, "act 9"},
       {"a won survival stage", "1:0:0:1:1:1:0:0:1:4/1/3:0" + tail, "act 4 is not a story act"},
       {"act 0", "1:0:0:1:1:1:0:0:1:0/1/3:0" + tail, "act 0"},
