@@ -22,7 +22,7 @@
 #include "frame_pacer.h"
 #include "options.h"
 #include "startup.h"
-#include "table/Table_Check.h"
+#include "app/Asset_Check.h"
 #include "table/Table_Random.h"
 
 namespace voltaris {
@@ -130,7 +130,7 @@ int runProgram(int argc, char** argv) {
   }
   engine::Files::setAssetRoot(assets);
 
-  if (options.checkAssets) return Check_Tables(std::cout, std::cerr) ? 0 : 1;
+  if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
 
   engine::Device::setLanguage(options.language ? *options.language : languageFromEnvironment());
   if (options.seed) seedRandom(*options.seed);

@@ -77,8 +77,8 @@ TEST(Art, SceneryAndScreenPicturesHaveTheSizesTheViewsNeed) {
     int w, h;  // 0: any sane size
   };
   std::vector<Sized> cases = {
-      {"Image/UI/Background/ipad_letterboxcover.png", 120, 1280},
-      {"Image/UI/Background/3gs_letterboxcover.png", 67, 1280},
+      {"Image/UI/Background/ipad_letterboxcover.png", 960, 1280},
+      {"Image/UI/Background/3gs_letterboxcover.png", 854, 1280},
       {"Image/Effect/CursorEffect/cursor_white.png", 180, 105},
       {"Image/Effect/CursorEffect/cursor_green.png", 180, 105},
       {"Image/Effect/CursorEffect/cursor_blue.png", 180, 105},

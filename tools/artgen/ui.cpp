@@ -391,10 +391,8 @@ void ActCard(Output& out, int act, bool locked) {
 }
 
 // The side strips that hide the widened screen's margins: riveted dark metal.
-void LetterboxCover(Output& out, const std::string& name, int w) {
-  const int h = 1280;
-  Canvas c(w, h);
-  cairo_t* cr = c.cr();
+// One side strip of a letterbox cover, drawn from x = 0 with its inner edge at x = w.
+void LetterboxStrip(cairo_t* cr, int w, int h) {
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.07, 0.07, 0.13);
@@ -423,6 +421,20 @@ void LetterboxCover(Output& out, const std::string& name, int w) {
   cairo_rectangle(cr, w - 3, 0, 3, h);
   SetColor(cr, Hex(0x35c6d0));
   cairo_fill(cr);
+}
+
+// A cover as wide as the widened design area: the side strips of width `strip`
+// on both sides and a clear middle where the 720-point game area shows through.
+void LetterboxCover(Output& out, const std::string& name, int strip) {
+  const int h = 1280, w = 720 + 2 * strip;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  LetterboxStrip(cr, strip, h);
+  cairo_save(cr);
+  cairo_translate(cr, w, 0);
+  cairo_scale(cr, -1, 1);  // the right strip mirrors the left one
+  LetterboxStrip(cr, strip, h);
+  cairo_restore(cr);
   out.Save("Image/UI/Background/" + name, c);
 }
 
