@@ -39,10 +39,10 @@ void TimedAction::start(Node* target) {
 
 void TimedAction::step(float seconds) {
   elapsed_ += seconds;
-  update(elapsed_ >= duration_ - kEndTolerance ? 1.0f : float(elapsed_ * inverseDuration_));
+  const bool done = elapsed_ >= duration_ - kEndTolerance;
+  setDone(done);
+  update(done ? 1.0f : float(elapsed_ * inverseDuration_));
 }
-
-bool TimedAction::isDone() const { return elapsed_ >= duration_ - kEndTolerance; }
 
 float TimedAction::overshoot() const {
   const double over = elapsed_ - duration_;
@@ -134,6 +134,7 @@ void Sequence::start(Node* target) {
   index_ = 0;
   currentStarted_ = false;
   overshoot_ = 0;
+  setDone(actions_.empty());
 }
 
 void Sequence::step(float seconds) {
@@ -150,6 +151,7 @@ void Sequence::step(float seconds) {
     current.stop();
     ++index_;
     currentStarted_ = false;
+    setDone(index_ >= actions_.size());
     // An action that ends exactly at the end of the step leaves nothing over;
     // the next one (unless it takes no time) begins in the next frame.
     if (remaining <= 0 && index_ < actions_.size() && actions_[index_]->duration() != 0) break;
@@ -179,6 +181,7 @@ void Spawn::start(Node* target) {
   Action::start(target);
   stopped_.assign(actions_.size(), false);
   for (auto& a : actions_) a->start(target);
+  setDone(actions_.empty());
 }
 
 void Spawn::step(float seconds) {
@@ -190,9 +193,8 @@ void Spawn::step(float seconds) {
       stopped_[i] = true;
     }
   }
+  setDone(std::all_of(stopped_.begin(), stopped_.end(), [](bool s) { return s; }));
 }
-
-bool Spawn::isDone() const { return std::all_of(stopped_.begin(), stopped_.end(), [](bool s) { return s; }); }
 
 void Spawn::stop() {
   for (std::size_t i = 0; i < actions_.size(); ++i)

@@ -22,10 +22,14 @@ class Action : public RefCounted {
  public:
   /// Binds the action to its node and resets its progress. Containers call it
   /// again each time they restart a child.
-  virtual void start(Node* target) { target_ = target; }
+  virtual void start(Node* target) {
+    target_ = target;
+    done_ = false;
+  }
   /// Advances the action by `seconds`.
   virtual void step(float seconds) = 0;
-  virtual bool isDone() const = 0;
+  /// True once the action has reached its end (never for endless ones).
+  bool isDone() const { return done_; }
   /// Called once when the action finishes or is stopped.
   virtual void stop() {}
   /// Seconds of the last step that went past the action's end.
@@ -37,9 +41,14 @@ class Action : public RefCounted {
   void setTag(int tag) { tag_ = tag; }
   int tag() const { return tag_; }
 
+ protected:
+  /// Subclasses mark their end here; `start` clears it.
+  void setDone(bool done) { done_ = done; }
+
  private:
   Node* target_ = nullptr;
   int tag_ = -1;
+  bool done_ = false;
 };
 
 /// An action of fixed length whose effect depends on progress 0..1.
@@ -49,7 +58,6 @@ class TimedAction : public Action {
       : duration_(seconds < 0 ? 0 : seconds), inverseDuration_(duration_ > 0 ? 1.0 / duration_ : 0) {}
   void start(Node* target) override;
   void step(float seconds) override;
-  bool isDone() const override;
   float overshoot() const override;
   float duration() const override { return duration_; }
 
@@ -191,7 +199,6 @@ class Sequence : public Action {
   explicit Sequence(std::vector<Ref<Action>> actions) : actions_(std::move(actions)) {}
   void start(Node* target) override;
   void step(float seconds) override;
-  bool isDone() const override { return index_ >= actions_.size(); }
   void stop() override;
   float overshoot() const override { return overshoot_; }
   float duration() const override;
@@ -210,7 +217,6 @@ class Spawn : public Action {
   explicit Spawn(std::vector<Ref<Action>> actions) : actions_(std::move(actions)) {}
   void start(Node* target) override;
   void step(float seconds) override;
-  bool isDone() const override;
   void stop() override;
   float overshoot() const override;
   float duration() const override;
@@ -227,7 +233,6 @@ class RepeatForever : public Action {
   explicit RepeatForever(Action* action) : inner_(action) {}
   void start(Node* target) override;
   void step(float seconds) override;
-  bool isDone() const override { return false; }
   void stop() override { inner_->stop(); }
   float duration() const override { return -1; }
 

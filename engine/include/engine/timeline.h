@@ -132,9 +132,8 @@ class Timeline : public Action {
   /// made before the timeline ran is applied now.
   void start(Node* target) override;
   void step(float seconds) override;
-  /// Never done: a timeline stays with its node between plays.
-  bool isDone() const override { return false; }
   void stop() override;
+  /// Endless: a timeline is never done and stays with its node between plays.
   float duration() const override { return -1; }
 
  private:
