@@ -14,83 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "table/Table_Sound.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kEffectStems[] = {
-    "combine0",
-    "combine_complete",
-    "combine_jointscene",
-    "expl_building0",
-    "expl_building1",
-    "carselect0",
-    "carselect1",
-    "carselect2",
-    "carselect3",
-    "carselect4",
-    "carselect_miss",
-    "car_fly",
-    "car_split0",
-    "car_split1",
-    "car_split2",
-    "car_split3",
-    "car_split4",
-    "button_hit",
-    "sign_readystart",
-    "sign_combine",
-    "sign_attackstart",
-    "sign_finish",
-    "sign_tutorial",
-    "siren",
-    "siren_short",
-    "gamefail",
-    "damage",
-    "finishcharge",
-    "item_assistbeam",
-    "item_assistcall",
-    "item_change",
-    "item_recovery",
-    "item_slow",
-    "robot_landing",
-    "robot_punch0",
-    "robot_punch1",
-    "robot_rocketpunch",
-    "robot_finishbeam",
-    "robot_explosion0",
-    "robot_explosion1",
-    "robot_explosion2",
-    "robot_explosion3",
-    "robot_swordhit0",
-    "robot_swordhit1",
-    "robot_swordswing",
-    "robot_dash",
-    "robot_combinesub0",
-    "robot_combinesub1",
-    "robot_rocketlaunch0",
-    "robot_rocketlaunch1",
-    "robot_superrocket",
-    "bossappear",
-    "jacoappear",
-};
+// The sound table is the one list of what the game plays.
+std::vector<std::string> EffectPaths() { return Table_Sound().Get_SfxSoundPathList(); }
+std::vector<std::string> MusicPaths() { return Table_Sound().Get_MusicSoundPathList(); }
 
-struct Track {
-  const char* stem;
-  bool loops;
-};
-const Track kMusic[] = {
-    {"title", true},      {"monster_appear", true}, {"combine", true}, {"robotbattle", true},
-    {"bossbattle", true}, {"clear", false},         {"ending", false},
-};
+// The clear and ending tracks play once; every other track loops.
+bool Loops(const std::string& musicPath) {
+  return musicPath != "Sound/music_clear.ogg" && musicPath != "Sound/music_ending.ogg";
+}
 
 std::string AssetPath(const std::string& relative) {
   return std::string(VOLTARIS_ASSET_DIR) + "/" + relative;
-}
-std::string EffectPath(const std::string& stem) {
-  return "Sound/sfx_" + stem + ".ogg";
-}
-std::string MusicPath(const std::string& stem) {
-  return "Sound/music_" + stem + ".ogg";
 }
 
 struct Decoded {
@@ -155,9 +95,9 @@ double TypicalStep(const std::vector<float>& c) {
 }
 
 TEST(Sound, EveryEffectDecodesAsShortMonoAtFullRate) {
-  for (const char* stem : kEffectStems) {
-    SCOPED_TRACE(EffectPath(stem));
-    const Decoded d = Decode(EffectPath(stem));
+  for (const std::string& path : EffectPaths()) {
+    SCOPED_TRACE(path);
+    const Decoded d = Decode(path);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.rate, 44100);
     EXPECT_EQ(d.channels.size(), 1u);
@@ -170,10 +110,10 @@ TEST(Sound, EveryEffectDecodesAsShortMonoAtFullRate) {
 }
 
 TEST(Sound, OneShotEffectsStartAndEndInSilence) {
-  for (const char* stem : kEffectStems) {
-    if (std::string(stem) == "finishcharge") continue;  // played looped; checked with the music loops
-    SCOPED_TRACE(EffectPath(stem));
-    const Decoded d = Decode(EffectPath(stem));
+  for (const std::string& path : EffectPaths()) {
+    if (path == "Sound/sfx_finishcharge.ogg") continue;  // played looped; checked with the music loops
+    SCOPED_TRACE(path);
+    const Decoded d = Decode(path);
     ASSERT_TRUE(d.ok) << d.error;
     // The first sample carries a little coding noise from the attack that follows; a hard cut would be far
     // larger.
@@ -183,9 +123,9 @@ TEST(Sound, OneShotEffectsStartAndEndInSilence) {
 }
 
 TEST(Sound, MusicTracksAreNormalisedPiecesOfHalfAMinuteToAMinuteAndAHalf) {
-  for (const Track& t : kMusic) {
-    SCOPED_TRACE(MusicPath(t.stem));
-    const Decoded d = Decode(MusicPath(t.stem));
+  for (const std::string& path : MusicPaths()) {
+    SCOPED_TRACE(path);
+    const Decoded d = Decode(path);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.rate, 44100);
     EXPECT_GE(d.channels.size(), 1u);
@@ -197,9 +137,9 @@ TEST(Sound, MusicTracksAreNormalisedPiecesOfHalfAMinuteToAMinuteAndAHalf) {
 }
 
 TEST(Sound, LoopingSoundsJoinEndToStartWithoutAJump) {
-  std::vector<std::string> loops = {EffectPath("finishcharge")};
-  for (const Track& t : kMusic)
-    if (t.loops) loops.push_back(MusicPath(t.stem));
+  std::vector<std::string> loops = {"Sound/sfx_finishcharge.ogg"};
+  for (const std::string& path : MusicPaths())
+    if (Loops(path)) loops.push_back(path);
   for (const std::string& path : loops) {
     SCOPED_TRACE(path);
     const Decoded d = Decode(path);
@@ -213,10 +153,10 @@ TEST(Sound, LoopingSoundsJoinEndToStartWithoutAJump) {
 }
 
 TEST(Sound, NonLoopingMusicFadesToSilence) {
-  for (const Track& t : kMusic) {
-    if (t.loops) continue;
-    SCOPED_TRACE(MusicPath(t.stem));
-    const Decoded d = Decode(MusicPath(t.stem));
+  for (const std::string& path : MusicPaths()) {
+    if (Loops(path)) continue;
+    SCOPED_TRACE(path);
+    const Decoded d = Decode(path);
     ASSERT_TRUE(d.ok) << d.error;
     for (const auto& c : d.channels) EXPECT_LT(std::fabs(c.back()), 0.01);
   }
