@@ -45,17 +45,7 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransfo
 
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
 
-Rect Node::boundingBox() const {
-  const Transform t = nodeToParentTransform();
-  const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}), t.apply({0, contentSize_.height}),
-                           t.apply({contentSize_.width, contentSize_.height})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const auto& c : corners) {
-    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect Node::boundingBox() const { return nodeToParentTransform().hull(contentSize_); }
 
 uint8_t Node::displayedOpacity() const {
   if (!parent_ || !parent_->cascadeOpacity_) return opacity_;

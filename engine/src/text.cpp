@@ -10,9 +10,10 @@ namespace {
 Text::TextMeasurer gMeasurer;
 Text::TextPainter gPainter;
 
-// Without a font: a glyph is about 0.6 of the size wide, a line 1.2 high.
+}  // namespace
+
 // UTF-8 continuation bytes do not count as glyphs.
-Size estimate(std::string_view text, float fontSize) {
+Size Text::estimateSize(std::string_view text, float fontSize) {
   int lines = 1, longest = 0, current = 0;
   for (unsigned char ch : text) {
     if (ch == '\n') {
@@ -24,7 +25,6 @@ Size estimate(std::string_view text, float fontSize) {
   }
   return {float(longest) * fontSize * 0.6f, float(lines) * fontSize * 1.2f};
 }
-}  // namespace
 
 Text::Text() { setAnchorPoint({0.5f, 0.5f}); }
 
@@ -58,7 +58,7 @@ void Text::setMeasurer(TextMeasurer measurer) { gMeasurer = std::move(measurer);
 void Text::setPainter(TextPainter painter) { gPainter = std::move(painter); }
 
 void Text::remeasure() {
-  setContentSize(gMeasurer ? gMeasurer(text_, fontFile_, fontSize_) : estimate(text_, fontSize_));
+  setContentSize(gMeasurer ? gMeasurer(text_, fontFile_, fontSize_) : estimateSize(text_, fontSize_));
 }
 
 void Text::draw(Canvas& canvas, const Transform& toWorld) {

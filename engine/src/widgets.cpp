@@ -11,16 +11,7 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-Rect worldHull(const Transform& toWorld, Size size) {
-  const Vec2 c[4] = {toWorld.apply({0, 0}), toWorld.apply({size.width, 0}), toWorld.apply({0, size.height}),
-                     toWorld.apply({size.width, size.height})};
-  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-  for (const auto& p : c) {
-    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect worldHull(const Transform& toWorld, Size size) { return toWorld.hull(size); }
 
 bool insideContent(const Node& node, Vec2 world) {
   const Vec2 p = node.convertToNodeSpace(world);

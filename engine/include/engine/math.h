@@ -93,6 +93,17 @@ struct Transform {
             b * inner.c + d * inner.d,       a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  /// The axis-aligned hull of the rectangle (0, 0, size) after this transform.
+  Rect hull(Size size) const {
+    const Vec2 corners[4] = {apply({0, 0}), apply({size.width, 0}), apply({0, size.height}),
+                             apply({size.width, size.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& p : corners) {
+      minX = std::fmin(minX, p.x), maxX = std::fmax(maxX, p.x);
+      minY = std::fmin(minY, p.y), maxY = std::fmax(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+  }
   Transform inverse() const {
     const float det = a * d - b * c;
     if (det == 0) return {};

@@ -37,6 +37,11 @@ class Text : public Node {
   /// Size of the string in points with the current font.
   Size measuredSize() const { return contentSize(); }
 
+  /// The size of a string without its font: a glyph 0.6 of the font size
+  /// wide, a line 1.2 high. Backends use it too when a font is missing, so a
+  /// layout does not move.
+  static Size estimateSize(std::string_view text, float fontSize);
+
   /// Measures a string in a font; installed by a backend that has fonts.
   using TextMeasurer = std::function<Size(std::string_view text, const std::string& fontFile, float fontSize)>;
   static void setMeasurer(TextMeasurer measurer);

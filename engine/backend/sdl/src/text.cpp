@@ -100,17 +100,7 @@ Size measureText(std::string_view text, const std::string& fontFile, float fontS
   const int pixels = std::max(1, int(std::lround(fontSize)));
   TTF_Font* font = openFont(fontFile, pixels);
   if (!font) {
-    // Same estimate as the engine's, so a missing font does not move the layout.
-    int lines = 1, longest = 0, current = 0;
-    for (unsigned char ch : text) {
-      if (ch == '\n') {
-        ++lines;
-        current = 0;
-      } else if ((ch & 0xC0) != 0x80) {
-        longest = std::max(longest, ++current);
-      }
-    }
-    return {float(longest) * fontSize * 0.6f, float(lines) * fontSize * 1.2f};
+    return Text::estimateSize(text, fontSize);  // a missing font must not move the layout
   }
   int widest = 0, lines = 0;
   std::size_t start = 0;
