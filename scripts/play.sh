@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds VOLTARIS (Release, in build/) and starts it.
+# Installs what is missing, builds VOLTARIS (in build/, the build scripts/test.sh uses) and starts it.
 # Arguments go to the program (try --help). Without a display it runs headless
 # for a few seconds and writes a screenshot instead of opening a window.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$root/build" --target voltaris
 program="$root/build/program/voltaris"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
