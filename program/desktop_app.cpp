@@ -131,6 +131,7 @@ int runProgram(int argc, char** argv) {
   engine::Files::setAssetRoot(assets);
 
   if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
+  if (!checkDemoScene(std::cerr)) return 1;  // before any window opens: nothing to show without it
 
   engine::Device::setLanguage(options.language ? *options.language : languageFromEnvironment());
   if (options.seed) seedRandom(*options.seed);
