@@ -2,6 +2,7 @@
 #include "demo/demo_scene.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 #include "engine/device.h"
@@ -91,10 +92,11 @@ void driveLoadingBar(const DemoParts& parts) {
   label->setString(loadingText(0));
   bar->schedule(
       [bar, label, frame = 0](float) mutable {
-        frame = (frame + 1) % (kDemoFillFrames + kDemoHoldFrames);
+        // The first frame the demo is on screen shows an empty bar.
         const int filled = std::min(frame, kDemoFillFrames);
         bar->setPercent(100.0f * float(filled) / float(kDemoFillFrames));
         label->setString(loadingText(filled * 100 / kDemoFillFrames));
+        frame = (frame + 1) % (kDemoFillFrames + kDemoHoldFrames);
       },
       "fill");
 }
@@ -108,23 +110,25 @@ void driveButton(const DemoParts& parts) {
     button->loadTextures(koreanPicture(normal), koreanPicture(pressed), koreanPicture(disabled));
   }
   count->setString(demoPressText(0));
-  button->addTouchEventListener([count, presses = 0](engine::Widget* sender, engine::TouchEvent event) mutable {
-    switch (event) {
-      case engine::TouchEvent::Began:
-      case engine::TouchEvent::Moved:
-        sender->setScale(sender->isHighlighted() ? kHeldScale : 1.0f);
-        break;
-      case engine::TouchEvent::Ended:
-        // Released on the button: that is a press.
-        sender->setScale(1);
-        engine::Director::instance().audio().playEffect(kDemoButtonSound, false, 1, 0, 1);
-        count->setString(demoPressText(++presses));
-        break;
-      case engine::TouchEvent::Cancelled:
-        sender->setScale(1);
-        break;
-    }
-  });
+  // The widget calls a copy of its handler, so the count lives outside it.
+  button->addTouchEventListener(
+      [count, presses = std::make_shared<int>(0)](engine::Widget* sender, engine::TouchEvent event) {
+        switch (event) {
+          case engine::TouchEvent::Began:
+          case engine::TouchEvent::Moved:
+            sender->setScale(sender->isHighlighted() ? kHeldScale : 1.0f);
+            break;
+          case engine::TouchEvent::Ended:
+            // Released on the button: that is a press.
+            sender->setScale(1);
+            engine::Director::instance().audio().playEffect(kDemoButtonSound, false, 1, 0, 1);
+            count->setString(demoPressText(++*presses));
+            break;
+          case engine::TouchEvent::Cancelled:
+            sender->setScale(1);
+            break;
+        }
+      });
 }
 }  // namespace
 
@@ -151,7 +155,8 @@ bool checkDemoScene(std::ostream& err) {
   }
   if (!layout.warnings.empty()) {
     err << "voltaris: " << layout.warnings.front();
-    if (layout.warnings.size() > 1) err << " (and " << layout.warnings.size() - 1 << " more missing pictures)";
+    if (layout.warnings.size() > 1)
+      err << " (and " << layout.warnings.size() - 1 << " more missing pictures)";
     err << "\n";
   }
   return true;
@@ -178,7 +183,8 @@ engine::Scene* createDemoScene(std::string* error) {
   root->runAction(timeline);
   timeline->play(0, true);
   timeline->setFrameEventCallback([](const engine::FrameEvent& event) {
-    if (event.name == "hit") engine::Director::instance().audio().playEffect(kHitSound, false, 1, 0, kHitGain);
+    if (event.name == "hit")
+      engine::Director::instance().audio().playEffect(kHitSound, false, 1, 0, kHitGain);
   });
   driveLoadingBar(parts);
   driveButton(parts);
