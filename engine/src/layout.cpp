@@ -2,8 +2,7 @@
 // cloning; see layout.h and docs/layout-format.md.
 #include "engine/layout.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "engine/json.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // generator stops with one message naming the file on bad tables, and two runs give the same bytes.
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
+#include "engine/json.h"
 
 #include <sys/wait.h>
 

@@ -1,7 +1,6 @@
 // Reading the two content tables that decide which monster and robot part pictures exist. Only the
 // members that name pictures are read; every fault stops the build with the file's name.
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "engine/json.h"
 
 #include <fstream>
 #include <sstream>

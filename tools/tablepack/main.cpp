@@ -35,8 +35,7 @@
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #endif
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "engine/json.h"
 #if defined(__clang__)
 #pragma clang attribute pop
 #endif
