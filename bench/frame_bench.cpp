@@ -64,7 +64,9 @@ float advance(Tween* tweens, int& index, float seconds) {
 void BM_PlainLoop(benchmark::State& state) {
   std::vector<PlainNode> nodes(kNodes);
   for (int i = 0; i < kNodes; ++i) {
-    nodes[i] = {float(i), 0, 255, {{0, 100, 0.5f, 0}, {100, 0, 0.5f, 0}}, {{255, 0, 0.25f, 0}, {0, 255, 0.25f, 0}}, 0, 0};
+    nodes[i] = {
+        float(i), 0, 255, {{0, 100, 0.5f, 0}, {100, 0, 0.5f, 0}}, {{255, 0, 0.25f, 0}, {0, 255, 0.25f, 0}},
+        0,        0};
   }
   for (auto _ : state) {
     for (auto& n : nodes) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "app/Asset_Check.h"
 #include "demo/demo_scene.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -22,7 +23,6 @@
 #include "frame_pacer.h"
 #include "options.h"
 #include "startup.h"
-#include "app/Asset_Check.h"
 #include "table/Table_Random.h"
 
 namespace voltaris {

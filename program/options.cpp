@@ -37,7 +37,8 @@ std::string usage() {
          "                      or ~/.local/share/voltaris)\n"
          "  --assets DIR        the game's assets (default: the assets folder of the build)\n"
          "  --seed N            seed the random numbers, to replay a game exactly\n"
-         "  --check-assets      check every table, image, sound and font and quit (exit 1 on the first fault)\n"
+         "  --check-assets      check every table, image, sound and font and quit (exit 1 on the first "
+         "fault)\n"
          "keys: Escape or Backspace = back, F11 = fullscreen\n";
 }
 

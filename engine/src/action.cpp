@@ -20,7 +20,9 @@ T* autoreleased(Args&&... args) {
 }
 
 // Rounds to the nearest byte; the value is never negative.
-uint8_t lerpByte(uint8_t a, uint8_t b, float t) { return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f); }
+uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
+  return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f);
+}
 
 std::vector<Ref<Action>> toRefs(std::initializer_list<Action*> actions) {
   std::vector<Ref<Action>> refs;
@@ -51,44 +53,68 @@ float TimedAction::overshoot() const {
 
 // --- the concrete timed actions ---
 
-MoveTo* MoveTo::create(float seconds, Vec2 destination) { return autoreleased<MoveTo>(seconds, destination); }
+MoveTo* MoveTo::create(float seconds, Vec2 destination) {
+  return autoreleased<MoveTo>(seconds, destination);
+}
 void MoveTo::start(Node* target) {
   TimedAction::start(target);
   from_ = target->position();
 }
-void MoveTo::update(float t) { target()->setPosition(from_ + (to_ - from_) * t); }
+void MoveTo::update(float t) {
+  target()->setPosition(from_ + (to_ - from_) * t);
+}
 
-MoveBy* MoveBy::create(float seconds, Vec2 delta) { return autoreleased<MoveBy>(seconds, delta); }
+MoveBy* MoveBy::create(float seconds, Vec2 delta) {
+  return autoreleased<MoveBy>(seconds, delta);
+}
 void MoveBy::start(Node* target) {
   TimedAction::start(target);
   from_ = target->position();
 }
-void MoveBy::update(float t) { target()->setPosition(from_ + delta_ * t); }
+void MoveBy::update(float t) {
+  target()->setPosition(from_ + delta_ * t);
+}
 
-ScaleTo* ScaleTo::create(float seconds, float scale) { return autoreleased<ScaleTo>(seconds, scale, scale); }
-ScaleTo* ScaleTo::create(float seconds, float sx, float sy) { return autoreleased<ScaleTo>(seconds, sx, sy); }
+ScaleTo* ScaleTo::create(float seconds, float scale) {
+  return autoreleased<ScaleTo>(seconds, scale, scale);
+}
+ScaleTo* ScaleTo::create(float seconds, float sx, float sy) {
+  return autoreleased<ScaleTo>(seconds, sx, sy);
+}
 void ScaleTo::start(Node* target) {
   TimedAction::start(target);
   fromX_ = target->scaleX();
   fromY_ = target->scaleY();
 }
-void ScaleTo::update(float t) { target()->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t); }
+void ScaleTo::update(float t) {
+  target()->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
+}
 
-RotateBy* RotateBy::create(float seconds, float degrees) { return autoreleased<RotateBy>(seconds, degrees); }
+RotateBy* RotateBy::create(float seconds, float degrees) {
+  return autoreleased<RotateBy>(seconds, degrees);
+}
 void RotateBy::start(Node* target) {
   TimedAction::start(target);
   from_ = target->rotation();
 }
-void RotateBy::update(float t) { target()->setRotation(from_ + delta_ * t); }
+void RotateBy::update(float t) {
+  target()->setRotation(from_ + delta_ * t);
+}
 
-FadeTo* FadeTo::create(float seconds, uint8_t opacity) { return autoreleased<FadeTo>(seconds, opacity); }
+FadeTo* FadeTo::create(float seconds, uint8_t opacity) {
+  return autoreleased<FadeTo>(seconds, opacity);
+}
 void FadeTo::start(Node* target) {
   TimedAction::start(target);
   from_ = target->opacity();
 }
-void FadeTo::update(float t) { target()->setOpacity(lerpByte(from_, to_, t)); }
+void FadeTo::update(float t) {
+  target()->setOpacity(lerpByte(from_, to_, t));
+}
 
-TintTo* TintTo::create(float seconds, Color3 color) { return autoreleased<TintTo>(seconds, color); }
+TintTo* TintTo::create(float seconds, Color3 color) {
+  return autoreleased<TintTo>(seconds, color);
+}
 void TintTo::start(Node* target) {
   TimedAction::start(target);
   from_ = target->color();
@@ -97,7 +123,9 @@ void TintTo::update(float t) {
   target()->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
 }
 
-Blink* Blink::create(float seconds, int times) { return autoreleased<Blink>(seconds, times); }
+Blink* Blink::create(float seconds, int times) {
+  return autoreleased<Blink>(seconds, times);
+}
 void Blink::start(Node* target) {
   TimedAction::start(target);
   wasVisible_ = target->isVisible();
@@ -112,9 +140,13 @@ void Blink::stop() {
   if (target()) target()->setVisible(wasVisible_);
 }
 
-Delay* Delay::create(float seconds) { return autoreleased<Delay>(seconds); }
+Delay* Delay::create(float seconds) {
+  return autoreleased<Delay>(seconds);
+}
 
-CallBack* CallBack::create(std::function<void()> function) { return autoreleased<CallBack>(std::move(function)); }
+CallBack* CallBack::create(std::function<void()> function) {
+  return autoreleased<CallBack>(std::move(function));
+}
 void CallBack::start(Node* target) {
   TimedAction::start(target);
   called_ = false;
@@ -127,7 +159,9 @@ void CallBack::update(float) {
 
 // --- Sequence ---
 
-Sequence* Sequence::create(std::initializer_list<Action*> actions) { return autoreleased<Sequence>(toRefs(actions)); }
+Sequence* Sequence::create(std::initializer_list<Action*> actions) {
+  return autoreleased<Sequence>(toRefs(actions));
+}
 
 void Sequence::start(Node* target) {
   Action::start(target);
@@ -175,7 +209,9 @@ float Sequence::duration() const {
 
 // --- Spawn ---
 
-Spawn* Spawn::create(std::initializer_list<Action*> actions) { return autoreleased<Spawn>(toRefs(actions)); }
+Spawn* Spawn::create(std::initializer_list<Action*> actions) {
+  return autoreleased<Spawn>(toRefs(actions));
+}
 
 void Spawn::start(Node* target) {
   Action::start(target);
@@ -222,7 +258,9 @@ float Spawn::duration() const {
 
 // --- RepeatForever ---
 
-RepeatForever* RepeatForever::create(Action* action) { return autoreleased<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(Action* action) {
+  return autoreleased<RepeatForever>(action);
+}
 
 void RepeatForever::start(Node* target) {
   Action::start(target);
@@ -274,8 +312,8 @@ void ActionManager::removeAllFor(Node* target) {
 }
 
 std::size_t ActionManager::countFor(const Node* target) const {
-  return std::size_t(
-      std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.alive && e.target == target; }));
+  return std::size_t(std::count_if(entries_.begin(), entries_.end(),
+                                   [&](const Entry& e) { return e.alive && e.target == target; }));
 }
 
 void ActionManager::step(float seconds) {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-uint64_t RecordingAudio::frameNow() const { return Director::instance().frameCount(); }
+uint64_t RecordingAudio::frameNow() const {
+  return Director::instance().frameCount();
+}
 
 void RecordingAudio::preloadEffect(const std::string& path) {
   calls_.push_back({frameNow(), "preload", path, -1, false, 0});
@@ -18,7 +20,9 @@ int RecordingAudio::playEffect(const std::string& path, bool loop, float, float,
   return id;
 }
 
-void RecordingAudio::stopAllEffects() { calls_.push_back({frameNow(), "stopall", {}, -1, false, 0}); }
+void RecordingAudio::stopAllEffects() {
+  calls_.push_back({frameNow(), "stopall", {}, -1, false, 0});
+}
 
 int RecordingAudio::playTrack(const std::string& path, bool loop, float volume) {
   if (path.empty()) return -1;
@@ -36,13 +40,15 @@ void RecordingAudio::stopTrack(int id) {
 
 void RecordingAudio::pauseTrack(int id) {
   auto it = tracks_.find(id);
-  calls_.push_back({frameNow(), "pause", it == tracks_.end() ? std::string() : it->second.path, id, false, 0});
+  calls_.push_back(
+      {frameNow(), "pause", it == tracks_.end() ? std::string() : it->second.path, id, false, 0});
   if (it != tracks_.end()) it->second.paused = true;
 }
 
 void RecordingAudio::resumeTrack(int id) {
   auto it = tracks_.find(id);
-  calls_.push_back({frameNow(), "resume", it == tracks_.end() ? std::string() : it->second.path, id, false, 0});
+  calls_.push_back(
+      {frameNow(), "resume", it == tracks_.end() ? std::string() : it->second.path, id, false, 0});
   if (it != tracks_.end()) it->second.paused = false;
 }
 

@@ -9,8 +9,12 @@ namespace {
 Language gLanguage = Language::English;
 }
 
-Language Device::language() { return gLanguage; }
-void Device::setLanguage(Language language) { gLanguage = language; }
+Language Device::language() {
+  return gLanguage;
+}
+void Device::setLanguage(Language language) {
+  gLanguage = language;
+}
 
 Language Device::languageFromCode(const char* code) {
   if (!code) return Language::English;
@@ -20,9 +24,9 @@ Language Device::languageFromCode(const char* code) {
     Language language;
   };
   static constexpr Entry kCodes[] = {
-      {"en", Language::English}, {"zh", Language::Chinese},   {"fr", Language::French},
-      {"it", Language::Italian}, {"de", Language::German},    {"es", Language::Spanish},
-      {"nl", Language::Dutch},   {"ru", Language::Russian},   {"ko", Language::Korean},
+      {"en", Language::English},  {"zh", Language::Chinese},   {"fr", Language::French},
+      {"it", Language::Italian},  {"de", Language::German},    {"es", Language::Spanish},
+      {"nl", Language::Dutch},    {"ru", Language::Russian},   {"ko", Language::Korean},
       {"ja", Language::Japanese}, {"hu", Language::Hungarian}, {"pt", Language::Portuguese},
       {"ar", Language::Arabic},
   };

@@ -77,8 +77,9 @@ std::vector<EventDispatcher::TouchEntry*> EventDispatcher::orderedForBegan() {
   std::stable_sort(before.begin(), before.end(), byPriority);
   std::stable_sort(after.begin(), after.end(), byPriority);
   // Topmost first; listeners of one node in the order they were added.
-  std::stable_sort(graph.begin(), graph.end(),
-                   [&](const TouchEntry* a, const TouchEntry* b) { return drawIndex[a->node] > drawIndex[b->node]; });
+  std::stable_sort(graph.begin(), graph.end(), [&](const TouchEntry* a, const TouchEntry* b) {
+    return drawIndex[a->node] > drawIndex[b->node];
+  });
   before.insert(before.end(), graph.begin(), graph.end());
   before.insert(before.end(), after.begin(), after.end());
   return before;
@@ -110,7 +111,8 @@ void EventDispatcher::touchMoved(Vec2 location) {
   current_.location = location;
   const auto claimers = claimers_;
   for (const auto& l : claimers)
-    if (l->onMoved && std::find(claimers_.begin(), claimers_.end(), l) != claimers_.end()) l->onMoved(current_);
+    if (l->onMoved && std::find(claimers_.begin(), claimers_.end(), l) != claimers_.end())
+      l->onMoved(current_);
 }
 
 void EventDispatcher::touchEnded(Vec2 location) {
@@ -139,7 +141,8 @@ void EventDispatcher::finishTouch(bool cancelled) {
 }
 
 void EventDispatcher::keyPressed(int keyCode) {
-  keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](const KeyEntry& e) { return !e.alive; }), keys_.end());
+  keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](const KeyEntry& e) { return !e.alive; }),
+              keys_.end());
   std::vector<Ref<KeyListener>> order;
   for (const auto& e : keys_)
     if (e.node->isRunning() && e.listener->enabled) order.push_back(e.listener);
@@ -148,7 +151,8 @@ void EventDispatcher::keyPressed(int keyCode) {
 }
 
 void EventDispatcher::keyReleased(int keyCode) {
-  keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](const KeyEntry& e) { return !e.alive; }), keys_.end());
+  keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](const KeyEntry& e) { return !e.alive; }),
+              keys_.end());
   std::vector<Ref<KeyListener>> order;
   for (const auto& e : keys_)
     if (e.node->isRunning() && e.listener->enabled) order.push_back(e.listener);

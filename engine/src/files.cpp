@@ -16,9 +16,13 @@ std::filesystem::path& rootStorage() {
 
 }  // namespace
 
-void Files::setAssetRoot(const std::filesystem::path& root) { rootStorage() = root; }
+void Files::setAssetRoot(const std::filesystem::path& root) {
+  rootStorage() = root;
+}
 
-const std::filesystem::path& Files::assetRoot() { return rootStorage(); }
+const std::filesystem::path& Files::assetRoot() {
+  return rootStorage();
+}
 
 std::optional<std::filesystem::path> Files::resolve(std::string_view relativePath) {
   if (relativePath.empty()) return std::nullopt;

@@ -25,19 +25,22 @@ size_t readMemory(void* out, size_t size, size_t count, void* source) {
 
 int seekMemory(void* source, ogg_int64_t offset, int whence) {
   auto* m = static_cast<Memory*>(source);
-  long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<long long>(m->at)
-                                                                 : static_cast<long long>(m->bytes.size());
+  long long base = whence == SEEK_SET   ? 0
+                   : whence == SEEK_CUR ? static_cast<long long>(m->at)
+                                        : static_cast<long long>(m->bytes.size());
   const long long to = base + offset;
   if (to < 0 || to > static_cast<long long>(m->bytes.size())) return -1;
   m->at = static_cast<std::size_t>(to);
   return 0;
 }
 
-long tellMemory(void* source) { return static_cast<long>(static_cast<Memory*>(source)->at); }
+long tellMemory(void* source) {
+  return static_cast<long>(static_cast<Memory*>(source)->at);
+}
 
 uint32_t bigEndian32(std::string_view b, std::size_t at) {
-  return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
-         uint32_t(uint8_t(b[at + 3]));
+  return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
+         uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
 }
 
 bool fail(std::string* error, const std::string& why) {
@@ -51,7 +54,8 @@ bool probeOggVorbis(std::string_view bytes, std::string* error, double* seconds)
   Memory memory{bytes, 0};
   OggVorbis_File file;
   const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
-  if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0) return fail(error, "not an Ogg Vorbis stream");
+  if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0)
+    return fail(error, "not an Ogg Vorbis stream");
   std::vector<char> buffer(16384);
   int section = 0;
   long got = 0;

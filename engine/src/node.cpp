@@ -41,11 +41,17 @@ Transform Node::nodeToWorldTransform() const {
   return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransform().inverse().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+  return nodeToWorldTransform().inverse().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+  return nodeToWorldTransform().apply(nodePoint);
+}
 
-Rect Node::boundingBox() const { return nodeToParentTransform().hull(contentSize_); }
+Rect Node::boundingBox() const {
+  return nodeToParentTransform().hull(contentSize_);
+}
 
 uint8_t Node::displayedOpacity() const {
   if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
@@ -91,7 +97,8 @@ void Node::removeFromParent(bool cleanupToo) {
 }
 
 void Node::removeChild(Node* child, bool cleanupToo) {
-  auto it = std::find_if(children_.begin(), children_.end(), [&](const Ref<Node>& c) { return c.get() == child; });
+  auto it =
+      std::find_if(children_.begin(), children_.end(), [&](const Ref<Node>& c) { return c.get() == child; });
   if (it == children_.end()) return;
   Ref<Node> keep = *it;  // the child may die only after it is fully detached
   if (child->running_) child->onExit();
@@ -175,11 +182,17 @@ void Node::schedule(FrameCallback callback, std::string_view key) {
   Director::instance().scheduler().schedule(this, key, std::move(callback));
 }
 
-void Node::unschedule(std::string_view key) { Director::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(std::string_view key) {
+  Director::instance().scheduler().unschedule(this, key);
+}
 
-void Node::unscheduleAll() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unscheduleAll() {
+  Director::instance().scheduler().unscheduleAll(this);
+}
 
-bool Node::isScheduled(std::string_view key) const { return Director::instance().scheduler().isScheduled(this, key); }
+bool Node::isScheduled(std::string_view key) const {
+  return Director::instance().scheduler().isScheduled(this, key);
+}
 
 void Node::scheduleUpdate() {
   schedule([this](float seconds) { update(seconds); }, "update");
@@ -193,11 +206,17 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAllActions() { Director::instance().actions().removeAllFor(this); }
+void Node::stopAllActions() {
+  Director::instance().actions().removeAllFor(this);
+}
 
-void Node::stopAction(Action* action) { Director::instance().actions().remove(action); }
+void Node::stopAction(Action* action) {
+  Director::instance().actions().remove(action);
+}
 
-std::size_t Node::numberOfRunningActions() const { return Director::instance().actions().countFor(this); }
+std::size_t Node::numberOfRunningActions() const {
+  return Director::instance().actions().countFor(this);
+}
 
 void Node::cleanup() {
   stopAllActions();
@@ -221,6 +240,8 @@ void Node::visit(Canvas& canvas, const Transform& parentToWorld) {
   for (; i < sorted.size(); ++i) sorted[i]->visit(canvas, toWorld);
 }
 
-void drawTree(Node& root, Canvas& canvas) { root.visit(canvas, Transform::identity()); }
+void drawTree(Node& root, Canvas& canvas) {
+  root.visit(canvas, Transform::identity());
+}
 
 }  // namespace engine

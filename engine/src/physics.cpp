@@ -15,8 +15,12 @@ namespace {
 constexpr float kPointsPerMetre = 32.0f;
 constexpr float kRadiansToDegrees = 57.2957795f;
 
-b2Vec2 toMetres(Vec2 p) { return {p.x / kPointsPerMetre, p.y / kPointsPerMetre}; }
-Vec2 toPoints(b2Vec2 p) { return {p.x * kPointsPerMetre, p.y * kPointsPerMetre}; }
+b2Vec2 toMetres(Vec2 p) {
+  return {p.x / kPointsPerMetre, p.y / kPointsPerMetre};
+}
+Vec2 toPoints(b2Vec2 p) {
+  return {p.x * kPointsPerMetre, p.y * kPointsPerMetre};
+}
 
 // The world point of a node's anchor.
 Vec2 anchorInWorld(const Node* node) {
@@ -48,8 +52,12 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(Vec2 gravity) : impl_(std::make_unique<Impl>(gravity)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return toPoints(impl_->world.GetGravity()); }
-void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(toMetres(g)); }
+Vec2 PhysicsWorld::gravity() const {
+  return toPoints(impl_->world.GetGravity());
+}
+void PhysicsWorld::setGravity(Vec2 g) {
+  impl_->world.SetGravity(toMetres(g));
+}
 
 void PhysicsWorld::addBox(Node* node, Size size, const PhysicsMaterial& material, float mass) {
   if (!node) return;
@@ -60,7 +68,8 @@ void PhysicsWorld::addBox(Node* node, Size size, const PhysicsMaterial& material
   def.angle = -node->rotation() / kRadiansToDegrees;
   b2Body* body = impl_->world.CreateBody(&def);
   b2PolygonShape box;
-  box.SetAsBox(std::max(size.width, 1.0f) / 2 / kPointsPerMetre, std::max(size.height, 1.0f) / 2 / kPointsPerMetre);
+  box.SetAsBox(std::max(size.width, 1.0f) / 2 / kPointsPerMetre,
+               std::max(size.height, 1.0f) / 2 / kPointsPerMetre);
   b2FixtureDef fixture;
   fixture.shape = &box;
   fixture.density = material.density;
@@ -106,9 +115,13 @@ void PhysicsWorld::addEdgeBox(Node* node, Size size, float borderWidth, const Ph
   impl_->order.push_back(node);
 }
 
-void PhysicsWorld::removeBody(Node* node) { impl_->destroy(node); }
+void PhysicsWorld::removeBody(Node* node) {
+  impl_->destroy(node);
+}
 
-bool PhysicsWorld::hasBody(const Node* node) const { return impl_->bodies.count(node) != 0; }
+bool PhysicsWorld::hasBody(const Node* node) const {
+  return impl_->bodies.count(node) != 0;
+}
 
 void PhysicsWorld::setVelocity(Node* node, Vec2 v) {
   auto it = impl_->bodies.find(node);
@@ -149,6 +162,8 @@ void PhysicsWorld::step(float seconds) {
   }
 }
 
-std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+std::size_t PhysicsWorld::bodyCount() const {
+  return impl_->bodies.size();
+}
 
 }  // namespace engine

@@ -54,6 +54,8 @@ void ReleasePool::drain() {
   }
 }
 
-std::size_t ReleasePool::pending() { return pool().size(); }
+std::size_t ReleasePool::pending() {
+  return pool().size();
+}
 
 }  // namespace engine

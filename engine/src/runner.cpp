@@ -20,7 +20,8 @@ HeadlessRunner& HeadlessRunner::touchUp(uint64_t frame, Vec2 location) {
 HeadlessRunner& HeadlessRunner::drag(uint64_t frame, Vec2 from, Vec2 to, int steps) {
   if (steps < 1) steps = 1;
   touchDown(frame, from);
-  for (int i = 1; i <= steps; ++i) touchMove(frame + uint64_t(i), from + (to - from) * (float(i) / float(steps)));
+  for (int i = 1; i <= steps; ++i)
+    touchMove(frame + uint64_t(i), from + (to - from) * (float(i) / float(steps)));
   return touchUp(frame + uint64_t(steps) + 1, to);
 }
 

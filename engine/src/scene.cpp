@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Scene::Scene() { setContentSize(Director::instance().visibleSize()); }
+Scene::Scene() {
+  setContentSize(Director::instance().visibleSize());
+}
 
 Scene::~Scene() = default;
 
@@ -23,9 +25,13 @@ Scene* Scene::createWithPhysics(Vec2 gravity) {
   return scene;
 }
 
-ColorLayer::ColorLayer() { setContentSize(Director::instance().visibleSize()); }
+ColorLayer::ColorLayer() {
+  setContentSize(Director::instance().visibleSize());
+}
 
-ColorLayer* ColorLayer::create(Color4 color) { return create(color, Director::instance().visibleSize()); }
+ColorLayer* ColorLayer::create(Color4 color) {
+  return create(color, Director::instance().visibleSize());
+}
 
 ColorLayer* ColorLayer::create(Color4 color, Size size) {
   auto* layer = new ColorLayer();

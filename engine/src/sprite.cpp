@@ -3,7 +3,9 @@
 
 namespace engine {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 Sprite* Sprite::create() {
   auto* sprite = new Sprite();

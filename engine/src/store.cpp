@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kHeader = "voltaris-store 1\n";
 constexpr std::string_view kFooter = "end\n";
 
-std::string systemError() { return std::strerror(errno); }
+std::string systemError() {
+  return std::strerror(errno);
+}
 
 // Parses the whole file; on a fault returns false with what is wrong.
 bool parse(std::string_view data, std::map<std::string, std::string, std::less<>>& out, std::string& fault) {
@@ -39,8 +41,8 @@ bool parse(std::string_view data, std::map<std::string, std::string, std::less<>
       return false;
     }
     at = eol + 1;
-    if (keyLength > data.size() || valueLength > data.size() || at + keyLength + valueLength + 1 > data.size() ||
-        data[at + keyLength + valueLength] != '\n') {
+    if (keyLength > data.size() || valueLength > data.size() ||
+        at + keyLength + valueLength + 1 > data.size() || data[at + keyLength + valueLength] != '\n') {
       fault = "truncated entry at byte " + std::to_string(at);
       return false;
     }

@@ -26,7 +26,9 @@ Size Text::estimateSize(std::string_view text, float fontSize) {
   return {float(longest) * fontSize * 0.6f, float(lines) * fontSize * 1.2f};
 }
 
-Text::Text() { setAnchorPoint({0.5f, 0.5f}); }
+Text::Text() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 Text* Text::create(std::string_view text, std::string_view fontFile, float fontSize) {
   auto* node = new Text();
@@ -54,8 +56,12 @@ void Text::setFontSize(float points) {
   remeasure();
 }
 
-void Text::setMeasurer(TextMeasurer measurer) { gMeasurer = std::move(measurer); }
-void Text::setPainter(TextPainter painter) { gPainter = std::move(painter); }
+void Text::setMeasurer(TextMeasurer measurer) {
+  gMeasurer = std::move(measurer);
+}
+void Text::setPainter(TextPainter painter) {
+  gPainter = std::move(painter);
+}
 
 void Text::remeasure() {
   setContentSize(gMeasurer ? gMeasurer(text_, fontFile_, fontSize_) : estimateSize(text_, fontSize_));

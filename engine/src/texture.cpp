@@ -141,7 +141,9 @@ void Texture::setImage(Image image) {
   ++version_;
 }
 
-void Texture::setDestroyHook(void (*hook)(uint64_t id)) { gDestroyHook = hook; }
+void Texture::setDestroyHook(void (*hook)(uint64_t id)) {
+  gDestroyHook = hook;
+}
 
 TextureCache& TextureCache::shared() {
   static TextureCache cache;
@@ -172,7 +174,9 @@ void TextureCache::put(std::string_view name, Texture* texture) {
   if (texture) textures_[std::string(name)] = Ref<Texture>(texture);
 }
 
-bool TextureCache::contains(std::string_view path) const { return textures_.find(path) != textures_.end(); }
+bool TextureCache::contains(std::string_view path) const {
+  return textures_.find(path) != textures_.end();
+}
 
 void TextureCache::purgeUnused() {
   for (auto it = textures_.begin(); it != textures_.end();) {
@@ -180,6 +184,8 @@ void TextureCache::purgeUnused() {
   }
 }
 
-void TextureCache::clear() { textures_.clear(); }
+void TextureCache::clear() {
+  textures_.clear();
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-Rect worldHull(const Transform& toWorld, Size size) { return toWorld.hull(size); }
+Rect worldHull(const Transform& toWorld, Size size) {
+  return toWorld.hull(size);
+}
 
 bool insideContent(const Node& node, Vec2 world) {
   const Vec2 p = node.convertToNodeSpace(world);

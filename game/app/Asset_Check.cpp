@@ -34,7 +34,8 @@ std::vector<std::string> Get_ImageAssetPaths() {
   for (int kind = INDEX_CAR_1; kind <= INDEX_CAR_18; ++kind) {
     AddAll(paths, {cars->Get_CarImagePath(Index_Car(kind)), cars->Get_ShadowImagePath(Index_Car(kind))});
   }
-  for (int frame = 1; frame < 4; ++frame) paths.push_back("Image/Car/object_car13_" + std::to_string(frame) + ".png");
+  for (int frame = 1; frame < 4; ++frame)
+    paths.push_back("Image/Car/object_car13_" + std::to_string(frame) + ".png");
   for (int city = INDEXCITY_CITY; city <= INDEXCITY_SPACE; ++city) {
     const auto c = Index_City(city);
     AddAll(paths, tables->Get_CityTable()->Get_BuildingImagePathList(c));
@@ -46,7 +47,8 @@ std::vector<std::string> Get_ImageAssetPaths() {
     AddAll(paths, {tables->Get_EffectTable()->Get_EffectImagePath(Index_Effect(effect))});
   }
   for (const Table_MonsterInfo* monster : tables->Get_MonsterTable()->Get_MonsterList()) {
-    AddAll(paths, {monster->Get_ImagePath(), monster->Get_ImageThumbPath(), monster->Get_ImageClearThumbPath()});
+    AddAll(paths,
+           {monster->Get_ImagePath(), monster->Get_ImageThumbPath(), monster->Get_ImageClearThumbPath()});
   }
   const Table_Robot* robot = tables->Get_RobotTable();
   for (int slot = ROBOTPARTS_HEAD; slot <= ROBOTPARTS_LEG; ++slot) {
@@ -56,7 +58,8 @@ std::vector<std::string> Get_ImageAssetPaths() {
       }
     }
   }
-  AddAll(paths, {"Image/UI/Background/ipad_letterboxcover.png", "Image/UI/Background/3gs_letterboxcover.png"});
+  AddAll(paths,
+         {"Image/UI/Background/ipad_letterboxcover.png", "Image/UI/Background/3gs_letterboxcover.png"});
   return paths;
 }
 
@@ -68,7 +71,9 @@ std::vector<std::string> Get_SoundAssetPaths() {
   return paths;
 }
 
-std::vector<std::string> Get_FontAssetPaths() { return {"Font/NanumBarunGothic.ttf", "Font/joystix monospace.ttf"}; }
+std::vector<std::string> Get_FontAssetPaths() {
+  return {"Font/NanumBarunGothic.ttf", "Font/joystix monospace.ttf"};
+}
 
 bool Check_Assets(std::ostream& out, std::ostream& err) {
   if (!Check_Tables(out, err)) return false;
@@ -79,7 +84,9 @@ bool Check_Assets(std::ostream& out, std::ostream& err) {
   };
   const Kind kinds[] = {
       {"images", Get_ImageAssetPaths(),
-       [](std::string_view bytes, std::string* error) { return engine::Image::decodePng(bytes, error).has_value(); }},
+       [](std::string_view bytes, std::string* error) {
+         return engine::Image::decodePng(bytes, error).has_value();
+       }},
       {"sounds", Get_SoundAssetPaths(),
        [](std::string_view bytes, std::string* error) { return engine::probeOggVorbis(bytes, error); }},
       {"fonts", Get_FontAssetPaths(), &engine::probeFont},

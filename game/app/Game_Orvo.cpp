@@ -1,12 +1,20 @@
 // Base of the battle objects; see Game_Orvo.h.
 #include "app/Game_Orvo.h"
 
-Game_Orvo::Game_Orvo() { autorelease(); }
+Game_Orvo::Game_Orvo() {
+  autorelease();
+}
 
 Game_Orvo::~Game_Orvo() = default;
 
-void Game_Orvo::Set_Dead(bool dead) { m_bDead = dead; }
+void Game_Orvo::Set_Dead(bool dead) {
+  m_bDead = dead;
+}
 
-bool Game_Orvo::Get_Dead() { return m_bDead; }
+bool Game_Orvo::Get_Dead() {
+  return m_bDead;
+}
 
-int Game_Orvo::Get_ObjectType() { return m_nObjectType; }
+int Game_Orvo::Get_ObjectType() {
+  return m_nObjectType;
+}

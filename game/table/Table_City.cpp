@@ -23,7 +23,8 @@ std::vector<std::string> Table_City::Get_BuildingImagePathList(Index_City city) 
   if (city < INDEXCITY_CITY || city > INDEXCITY_SPACE) return {};
   std::vector<std::string> paths;
   for (int i = 0; i < 5; ++i) {
-    paths.push_back(std::string("Image/Building/object_") + kLetters[city] + "_" + std::to_string(i) + ".png");
+    paths.push_back(std::string("Image/Building/object_") + kLetters[city] + "_" + std::to_string(i) +
+                    ".png");
   }
   return paths;
 }

@@ -21,8 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The sound table is the one list of what the game plays.
-std::vector<std::string> EffectPaths() { return Table_Sound().Get_SfxSoundPathList(); }
-std::vector<std::string> MusicPaths() { return Table_Sound().Get_MusicSoundPathList(); }
+std::vector<std::string> EffectPaths() {
+  return Table_Sound().Get_SfxSoundPathList();
+}
+std::vector<std::string> MusicPaths() {
+  return Table_Sound().Get_MusicSoundPathList();
+}
 
 // The clear and ending tracks play once; every other track loops.
 bool Loops(const std::string& musicPath) {

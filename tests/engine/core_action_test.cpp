@@ -50,7 +50,8 @@ TEST_F(ActionTest, SequenceRunsInOrderAndItsCallBackFiresOnceOnTheFrameTheMoveEn
 
 TEST_F(ActionTest, RepeatForeverPulsesWithoutDrift) {
   // The shadow pulse of an item car: 0.8 in 0.415 s, back to 1.0 in 0.415 s.
-  node()->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.415f, 0.8f), ScaleTo::create(0.415f, 1.0f)})));
+  node()->runAction(RepeatForever::create(
+      Sequence::create({ScaleTo::create(0.415f, 0.8f), ScaleTo::create(0.415f, 1.0f)})));
   for (int round = 0; round < 20; ++round) steps(50);  // 1000 frames = 16.67 s ~ 20.08 rounds
   // 1000 / 60 s modulo 0.83 s is 0.0667 s into a round: about 0.968.
   EXPECT_NEAR(node()->scaleX(), 1.0f - 0.2f * (0.0667f / 0.415f), 0.01f);
@@ -94,7 +95,8 @@ TEST_F(ActionTest, ActionsOfANodeOffTheRunningSceneWaitUntilItRuns) {
 }
 
 TEST_F(ActionTest, ACallBackMayRemoveItsOwnNode) {
-  node()->runAction(Sequence::create({Delay::create(0.1f), CallBack::create([this] { node_->removeFromParent(); })}));
+  node()->runAction(
+      Sequence::create({Delay::create(0.1f), CallBack::create([this] { node_->removeFromParent(); })}));
   steps(10);
   EXPECT_EQ(scene->childCount(), 0u);
 }

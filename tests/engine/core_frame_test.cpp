@@ -41,7 +41,7 @@ TEST_F(EngineTest, OneFrameStepsActionsThenPhysicsThenSchedulesThenDraws) {
   Director::instance().setRenderer(&renderer);
   steps(2);
   EXPECT_EQ(log, (std::vector<std::string>{"action", "schedule after physics", "draw", "action",
-                                            "schedule after physics", "draw"}));
+                                           "schedule after physics", "draw"}));
 }
 
 TEST_F(EngineTest, SchedulesRunInSchedulingOrderAndNewOnesWaitAFrame) {

@@ -68,7 +68,8 @@ TEST_F(StoreTest, AStoreInAFolderThatCannotBeMadeReportsIt) {
 }
 
 TEST_F(StoreTest, CorruptFilesAreReportedAndKeptAside) {
-  const char* cases[] = {"garbage", "voltaris-store 1\n5 3\nab", "voltaris-store 1\nx y\n", "voltaris-store 1\n1 1\nkv\n"};
+  const char* cases[] = {"garbage", "voltaris-store 1\n5 3\nab", "voltaris-store 1\nx y\n",
+                         "voltaris-store 1\n1 1\nkv\n"};
   for (const char* content : cases) {
     SCOPED_TRACE(content);
     fs::remove(dir / "settings.corrupt");

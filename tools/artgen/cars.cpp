@@ -96,8 +96,17 @@ void Door(cairo_t* cr, double x, double y0, double y1) {
 
 void Sedan(cairo_t* cr) {  // file 0: three-box saloon, cobalt blue
   Rgb c = Hex(0x2f6fe0);
-  RoundPoly(cr, {{10, 84}, {10, 62}, {22, 54}, {50, 50}, {66, 30}, {116, 30}, {134, 50}, {162, 54}, {170, 64},
-                 {170, 84}},
+  RoundPoly(cr,
+            {{10, 84},
+             {10, 62},
+             {22, 54},
+             {50, 50},
+             {66, 30},
+             {116, 30},
+             {134, 50},
+             {162, 54},
+             {170, 64},
+             {170, 84}},
             8);
   Paint(cr, c, 30, 84);
   Glass(cr, {{58, 50}, {70, 35}, {90, 35}, {90, 50}});
@@ -111,7 +120,8 @@ void Sedan(cairo_t* cr) {  // file 0: three-box saloon, cobalt blue
 
 void Taxi(cairo_t* cr) {  // file 1: hatchback with roof sign and checker band, yellow
   Rgb c = Hex(0xffc928);
-  RoundPoly(cr, {{12, 84}, {12, 56}, {30, 50}, {54, 28}, {118, 28}, {140, 50}, {164, 54}, {170, 64}, {170, 84}}, 9);
+  RoundPoly(
+      cr, {{12, 84}, {12, 56}, {30, 50}, {54, 28}, {118, 28}, {140, 50}, {164, 54}, {170, 64}, {170, 84}}, 9);
   Paint(cr, c, 28, 84);
   Glass(cr, {{44, 50}, {60, 33}, {86, 33}, {86, 50}});
   Glass(cr, {{92, 50}, {92, 33}, {114, 33}, {130, 50}});
@@ -133,22 +143,49 @@ void Taxi(cairo_t* cr) {  // file 1: hatchback with roof sign and checker band, 
 }
 
 void Police(cairo_t* cr) {  // file 2: black-and-white cruiser with a light bar
-  RoundPoly(cr, {{10, 84}, {10, 60}, {22, 53}, {48, 50}, {64, 30}, {118, 30}, {136, 50}, {162, 53}, {170, 63},
-                 {170, 84}},
+  RoundPoly(cr,
+            {{10, 84},
+             {10, 60},
+             {22, 53},
+             {48, 50},
+             {64, 30},
+             {118, 30},
+             {136, 50},
+             {162, 53},
+             {170, 63},
+             {170, 84}},
             8);
   Paint(cr, Hex(0x262436), 30, 84);
   // white doors
   cairo_save(cr);
-  RoundPoly(cr, {{10, 84}, {10, 60}, {22, 53}, {48, 50}, {64, 30}, {118, 30}, {136, 50}, {162, 53}, {170, 63},
-                 {170, 84}},
+  RoundPoly(cr,
+            {{10, 84},
+             {10, 60},
+             {22, 53},
+             {48, 50},
+             {64, 30},
+             {118, 30},
+             {136, 50},
+             {162, 53},
+             {170, 63},
+             {170, 84}},
             8);
   cairo_clip(cr);
   RoundRect(cr, 54, 30, 80, 60, 0);
   FillShaded(cr, Hex(0xf4f6fb), 30, 84);
   cairo_new_path(cr);
   cairo_restore(cr);
-  RoundPoly(cr, {{10, 84}, {10, 60}, {22, 53}, {48, 50}, {64, 30}, {118, 30}, {136, 50}, {162, 53}, {170, 63},
-                 {170, 84}},
+  RoundPoly(cr,
+            {{10, 84},
+             {10, 60},
+             {22, 53},
+             {48, 50},
+             {64, 30},
+             {118, 30},
+             {136, 50},
+             {162, 53},
+             {170, 63},
+             {170, 84}},
             8);
   Outline(cr, kLine, kInkC);
   Glass(cr, {{58, 50}, {70, 35}, {90, 35}, {90, 50}});
@@ -237,7 +274,8 @@ void FireEngine(cairo_t* cr) {  // file 4: long red engine with a ladder on top 
 void Bus(cairo_t* cr) {  // file 5: city bus, a long green box with a row of windows
   RoundPoly(cr, {{4, 84}, {4, 20}, {168, 20}, {176, 30}, {176, 84}}, 9);
   Paint(cr, Hex(0x2fb35a), 20, 84);
-  for (int i = 0; i < 5; ++i) Glass(cr, {{10 + i * 30.0, 28}, {36 + i * 30.0, 28}, {36 + i * 30.0, 50}, {10 + i * 30.0, 50}}, 3);
+  for (int i = 0; i < 5; ++i)
+    Glass(cr, {{10 + i * 30.0, 28}, {36 + i * 30.0, 28}, {36 + i * 30.0, 50}, {10 + i * 30.0, 50}}, 3);
   Glass(cr, {{160, 28}, {172, 32}, {172, 62}, {160, 62}}, 3);
   Stripe(cr, 6, 58, 150, 5, Hex(0xf6f2d8));
   RoundRect(cr, 136, 54, 20, 30, 2);  // door
@@ -456,7 +494,8 @@ void MonsterTruck(cairo_t* cr) {  // file 15: lifted teal truck on huge wheels
 }
 
 void Camper(cairo_t* cr) {  // file 16: camper with the bunk over the cab, cream with brown bands
-  RoundPoly(cr, {{6, 84}, {6, 20}, {148, 20}, {148, 36}, {136, 38}, {136, 44}, {160, 48}, {174, 62}, {174, 84}}, 7);
+  RoundPoly(
+      cr, {{6, 84}, {6, 20}, {148, 20}, {148, 36}, {136, 38}, {136, 44}, {160, 48}, {174, 62}, {174, 84}}, 7);
   Paint(cr, Hex(0xf1e3c2), 20, 84);
   Stripe(cr, 8, 58, 164, 5, Hex(0x9a5a30));
   Stripe(cr, 8, 65, 164, 3, Hex(0xe08a3a));
@@ -637,11 +676,11 @@ void Shadow(Output& out, const std::string& path, double x0, double x1) {
 
 void PaintCars(Output& out) {
   const std::vector<Kind> kinds = {
-      {0, Sedan, 10, 170},      {1, Taxi, 12, 170},        {2, Police, 10, 170},   {3, Ambulance, 8, 172},
-      {4, FireEngine, 4, 176},  {5, Bus, 4, 176},          {6, BoxTruck, 6, 174},  {7, Van, 10, 170},
-      {8, Sports, 8, 174},      {9, Jeep, 4, 168},         {10, Tanker, 4, 174},   {11, Mixer, 4, 174},
-      {12, Pickup, 8, 172},     {14, Bubble, 16, 166},     {15, MonsterTruck, 18, 164},
-      {16, Camper, 6, 174},     {17, IceCream, 8, 172},
+      {0, Sedan, 10, 170},     {1, Taxi, 12, 170},    {2, Police, 10, 170},        {3, Ambulance, 8, 172},
+      {4, FireEngine, 4, 176}, {5, Bus, 4, 176},      {6, BoxTruck, 6, 174},       {7, Van, 10, 170},
+      {8, Sports, 8, 174},     {9, Jeep, 4, 168},     {10, Tanker, 4, 174},        {11, Mixer, 4, 174},
+      {12, Pickup, 8, 172},    {14, Bubble, 16, 166}, {15, MonsterTruck, 18, 164}, {16, Camper, 6, 174},
+      {17, IceCream, 8, 172},
   };
   for (const Kind& k : kinds) {
     Canvas c(kW, kH);

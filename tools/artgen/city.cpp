@@ -106,8 +106,10 @@ void Sky(Output& out, int act, int which) {
     }
   } else {
     // nebula wisps
-    for (int i = 0; i < 3; ++i) Cloud(c, rnd.Real(180, 540), rnd.Real(150, 450), rnd.Real(260, 360), Hex(0x3ee8ff), 0.12);
-    for (int i = 0; i < 2; ++i) Cloud(c, rnd.Real(180, 540), rnd.Real(150, 450), rnd.Real(260, 360), Hex(0xff6ad5), 0.12);
+    for (int i = 0; i < 3; ++i)
+      Cloud(c, rnd.Real(180, 540), rnd.Real(150, 450), rnd.Real(260, 360), Hex(0x3ee8ff), 0.12);
+    for (int i = 0; i < 2; ++i)
+      Cloud(c, rnd.Real(180, 540), rnd.Real(150, 450), rnd.Real(260, 360), Hex(0xff6ad5), 0.12);
     if (which == 0) {  // ringed planet
       double cx = 470, cy = 150;
       cairo_save(cr);
@@ -179,7 +181,12 @@ void Skyline(Output& out, int act, bool near) {
           cairo_rectangle(cr, bx, top + 20, w - 4, h - top);
           Ellipse(cr, bx + (w - 4) / 2, top + 20, (w - 4) / 2.6, 26);
         } else if (!near) {  // mesa
-          RoundPoly(cr, {{bx - 20, static_cast<double>(h)}, {bx + 10, top}, {bx + w - 14, top + 6}, {bx + w + 16, static_cast<double>(h)}}, 10);
+          RoundPoly(cr,
+                    {{bx - 20, static_cast<double>(h)},
+                     {bx + 10, top},
+                     {bx + w - 14, top + 6},
+                     {bx + w + 16, static_cast<double>(h)}},
+                    10);
         } else {
           cairo_rectangle(cr, bx, top, w - 4, h - top);
         }
@@ -210,7 +217,8 @@ void Skyline(Output& out, int act, bool near) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  std::string name = std::string("Image/Building/object_") + kLetter[act] + (near ? "_middle_0.png" : "_last_0.png");
+  std::string name =
+      std::string("Image/Building/object_") + kLetter[act] + (near ? "_middle_0.png" : "_last_0.png");
   out.Save(name, c);
 }
 
@@ -411,7 +419,8 @@ void SpaceBuilding(cairo_t* cr, int i, int w, int h, Rand& rnd) {
     cairo_new_path(cr);
     cairo_arc(cr, w / 2.0, h - 70, r, M_PI, 2 * M_PI);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0 - r * 0.4, h - 70 - r * 0.6, 4, w / 2.0, h - 70, r);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(w / 2.0 - r * 0.4, h - 70 - r * 0.6, 4, w / 2.0, h - 70, r);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.85, 1, 1, 0.9);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.25, 0.65, 0.85, 0.75);
     cairo_set_source(cr, g);
@@ -477,9 +486,12 @@ void Buildings(Output& out, int act) {
     int w = kSizes[(i + act) % 5].w, h = kSizes[(i + act) % 5].h;
     Canvas c(w, h);
     Rand rnd("building" + std::to_string(act) + std::to_string(i));
-    if (act == 0) CityBuilding(c.cr(), i, w, h, rnd);
-    else if (act == 1) DesertBuilding(c.cr(), i, w, h, rnd);
-    else SpaceBuilding(c.cr(), i, w, h, rnd);
+    if (act == 0)
+      CityBuilding(c.cr(), i, w, h, rnd);
+    else if (act == 1)
+      DesertBuilding(c.cr(), i, w, h, rnd);
+    else
+      SpaceBuilding(c.cr(), i, w, h, rnd);
     out.Save(std::string("Image/Building/object_") + kLetter[act] + "_" + std::to_string(i) + ".png", c);
   }
 }
@@ -654,7 +666,8 @@ void Preview(Output& out, int act) {
       int file = (row * 4 + col + act * 5) % 18;
       std::string f = file == 13 ? "object_car13_0" : "object_car" + std::to_string(file);
       double cx = col * 180, cy = kSkyH + row * 105;
-      out.PaintSaved(cr, "Image/Car/object_car" + std::to_string(file == 13 ? 13 : file) + "_s.png", cx, cy + 4);
+      out.PaintSaved(cr, "Image/Car/object_car" + std::to_string(file == 13 ? 13 : file) + "_s.png", cx,
+                     cy + 4);
       out.PaintSaved(cr, "Image/Car/" + f + ".png", cx, cy);
     }
   out.AddPreview("battle_act" + std::to_string(act + 1), c);

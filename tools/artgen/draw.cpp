@@ -16,9 +16,13 @@ Rgb Hex(uint32_t rgb) {
   return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
 }
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
-Rgb Shade(Rgb c, double t) { return t >= 0 ? Mix(c, Rgb{1, 1, 1}, t) : Mix(c, Rgb{0, 0, 0}, -t); }
+Rgb Shade(Rgb c, double t) {
+  return t >= 0 ? Mix(c, Rgb{1, 1, 1}, t) : Mix(c, Rgb{0, 0, 0}, -t);
+}
 
 Rgb Grey(Rgb c) {
   double y = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
@@ -30,12 +34,18 @@ Rgb Hsv(double hue, double sat, double val) {
   int i = static_cast<int>(hue);
   double f = hue - i, p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
   switch (i) {
-    case 0: return {val, t, p};
-    case 1: return {q, val, p};
-    case 2: return {p, val, t};
-    case 3: return {p, q, val};
-    case 4: return {t, p, val};
-    default: return {val, p, q};
+    case 0:
+      return {val, t, p};
+    case 1:
+      return {q, val, p};
+    case 2:
+      return {p, val, t};
+    case 3:
+      return {p, q, val};
+    case 4:
+      return {t, p, val};
+    default:
+      return {val, p, q};
   }
 }
 
@@ -57,9 +67,13 @@ uint64_t Rand::Next() {
   return z ^ (z >> 31);
 }
 
-double Rand::Real(double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(Next() >> 11) / 9007199254740992.0); }
+double Rand::Real(double lo, double hi) {
+  return lo + (hi - lo) * (static_cast<double>(Next() >> 11) / 9007199254740992.0);
+}
 
-int Rand::Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
+int Rand::Int(int lo, int hi) {
+  return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
+}
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -88,7 +102,9 @@ Canvas& Canvas::operator=(Canvas&& o) noexcept {
   return *this;
 }
 
-void SetColor(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void SetColor(cairo_t* cr, Rgb c, double a) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::max(0.0, std::min(r, std::min(w, h) / 2));
@@ -120,8 +136,10 @@ void RoundPoly(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, d
     double ta = la > 0 ? std::min(r / la, 0.5) : 0, tb = lb > 0 ? std::min(r / lb, 0.5) : 0;
     double x1 = px + (ax - px) * ta, y1 = py + (ay - py) * ta;
     double x2 = px + (bx - px) * tb, y2 = py + (by - py) * tb;
-    if (i == 0) cairo_move_to(cr, x1, y1);
-    else cairo_line_to(cr, x1, y1);
+    if (i == 0)
+      cairo_move_to(cr, x1, y1);
+    else
+      cairo_line_to(cr, x1, y1);
     cairo_curve_to(cr, (x1 + 2 * px) / 3, (y1 + 2 * py) / 3, (x2 + 2 * px) / 3, (y2 + 2 * py) / 3, x2, y2);
   }
   cairo_close_path(cr);

@@ -52,7 +52,8 @@ class Rand {
 // FNV-1a hash of a string, the seed of everything derived from a name.
 uint64_t HashName(const std::string& s);
 
-// A transparent ARGB canvas of a fixed pixel size with its own Cairo context. Move-only; frees on destruction.
+// A transparent ARGB canvas of a fixed pixel size with its own Cairo context. Move-only; frees on
+// destruction.
 class Canvas {
  public:
   Canvas(int width, int height);

@@ -71,7 +71,8 @@ void Cursor(Output& out, const std::string& name, Rgb col) {
   cairo_stroke(cr);
   // corner brackets make the frame read at a glance even over a busy car
   const double L = 22;
-  const double corners[4][4] = {{4, 4, 1, 1}, {w - 4.0, 4, -1, 1}, {4, h - 4.0, 1, -1}, {w - 4.0, h - 4.0, -1, -1}};
+  const double corners[4][4] = {
+      {4, 4, 1, 1}, {w - 4.0, 4, -1, 1}, {4, h - 4.0, 1, -1}, {w - 4.0, h - 4.0, -1, -1}};
   for (auto& k : corners) {
     cairo_move_to(cr, k[0], k[1] + k[3] * L);
     cairo_line_to(cr, k[0], k[1]);

@@ -28,12 +28,18 @@ int main(int argc, char** argv) {
       return 2;
     }
     std::string v = argv[++i];
-    if (a == "--out") out_dir = v;
-    else if (a == "--font") font = v;
-    else if (a == "--monsters") monsters = v;
-    else if (a == "--parts") parts = v;
-    else if (a == "--contact") contact = v;
-    else if (a == "--stamp") stamp = v;
+    if (a == "--out")
+      out_dir = v;
+    else if (a == "--font")
+      font = v;
+    else if (a == "--monsters")
+      monsters = v;
+    else if (a == "--parts")
+      parts = v;
+    else if (a == "--contact")
+      contact = v;
+    else if (a == "--stamp")
+      stamp = v;
     else {
       Usage();
       return 2;

@@ -77,8 +77,8 @@ void Horn(cairo_t* cr, double x, double y, double len, double angle, const Look&
   cairo_move_to(cr, x + nx * w, y + ny * w);
   cairo_curve_to(cr, x + dx * len * 0.5 + nx * w * 0.8, y + dy * len * 0.5 + ny * w * 0.8, x + dx * len * 0.9,
                  y + dy * len * 0.9 - len * 0.2, x + dx * len, y + dy * len - len * 0.25);
-  cairo_curve_to(cr, x + dx * len * 0.6, y + dy * len * 0.6, x + dx * len * 0.3 - nx * w, y + dy * len * 0.3 - ny * w,
-                 x - nx * w, y - ny * w);
+  cairo_curve_to(cr, x + dx * len * 0.6, y + dy * len * 0.6, x + dx * len * 0.3 - nx * w,
+                 y + dy * len * 0.3 - ny * w, x - nx * w, y - ny * w);
   cairo_close_path(cr);
   FillShaded(cr, Mix(l.belly, Hex(0xfff4d8), 0.6), y - len, y, 0.3, -0.3);
   Outline(cr, 4, kInkC);
@@ -469,14 +469,25 @@ Canvas DrawMonster(const Look& l) {
   double s = l.scale * size / 500.0;
   cairo_translate(cr, size / 2.0 - 250 * s, size - 6 - 490 * s);
   cairo_scale(cr, s, s);
-  if (l.final_form) Final(cr, l);
+  if (l.final_form)
+    Final(cr, l);
   else {
     switch (l.index % 5) {
-      case 0: Dino(cr, l); break;
-      case 1: Crab(cr, l); break;
-      case 2: Robot(cr, l); break;
-      case 3: Squid(cr, l); break;
-      default: Beast(cr, l); break;
+      case 0:
+        Dino(cr, l);
+        break;
+      case 1:
+        Crab(cr, l);
+        break;
+      case 2:
+        Robot(cr, l);
+        break;
+      case 3:
+        Squid(cr, l);
+        break;
+      default:
+        Beast(cr, l);
+        break;
     }
   }
   // ground shadow, then the body over it

@@ -13,7 +13,8 @@
 namespace artgen {
 
 bool IsSafeRelativePath(const std::string& rel) {
-  if (rel.empty() || rel.front() == '/' || rel.back() == '/' || rel.find('\\') != std::string::npos) return false;
+  if (rel.empty() || rel.front() == '/' || rel.back() == '/' || rel.find('\\') != std::string::npos)
+    return false;
   size_t start = 0;
   while (start <= rel.size()) {
     size_t end = rel.find('/', start);
@@ -112,8 +113,8 @@ void Output::AddPreview(const std::string& label, const Canvas& canvas) {
 }
 
 namespace {
-constexpr int kCell = 168;      // thumbnail box on a sheet
-constexpr int kLabel = 34;      // room for the path under it
+constexpr int kCell = 168;  // thumbnail box on a sheet
+constexpr int kLabel = 34;  // room for the path under it
 constexpr int kCols = 10;
 constexpr int kRows = 7;
 }  // namespace

@@ -27,12 +27,12 @@ struct Bone {
 
 // Keep docs/art.md in step with this table: the robot layout is built on these numbers.
 const Bone kBones[] = {
-    {"head.png", 120, 110, 0.50, 0.10, -6, 372},      {"Body.png", 180, 170, 0.50, 0.50, 0, 300},
-    {"B_Shoulder.png", 90, 80, 0.50, 0.50, 86, 350},  {"B_altong.png", 60, 100, 0.50, 0.88, 86, 340},
-    {"B_arm.png", 80, 130, 0.50, 0.90, 86, 257},      {"F_Shoulder.png", 90, 80, 0.50, 0.50, -92, 350},
-    {"F_altong.png", 60, 100, 0.50, 0.88, -92, 340},  {"F_arm.png", 80, 130, 0.50, 0.90, -92, 257},
-    {"B_Thigh.png", 70, 110, 0.50, 0.90, 30, 224},    {"B_feet.png", 100, 130, 0.55, 0.92, 30, 126},
-    {"F_thigh.png", 70, 110, 0.50, 0.90, -30, 224},   {"F_feet.png", 100, 130, 0.55, 0.92, -30, 126},
+    {"head.png", 120, 110, 0.50, 0.10, -6, 372},     {"Body.png", 180, 170, 0.50, 0.50, 0, 300},
+    {"B_Shoulder.png", 90, 80, 0.50, 0.50, 86, 350}, {"B_altong.png", 60, 100, 0.50, 0.88, 86, 340},
+    {"B_arm.png", 80, 130, 0.50, 0.90, 86, 257},     {"F_Shoulder.png", 90, 80, 0.50, 0.50, -92, 350},
+    {"F_altong.png", 60, 100, 0.50, 0.88, -92, 340}, {"F_arm.png", 80, 130, 0.50, 0.90, -92, 257},
+    {"B_Thigh.png", 70, 110, 0.50, 0.90, 30, 224},   {"B_feet.png", 100, 130, 0.55, 0.92, 30, 126},
+    {"F_thigh.png", 70, 110, 0.50, 0.90, -30, 224},  {"F_feet.png", 100, 130, 0.55, 0.92, -30, 126},
 };
 
 struct SetStyle {
@@ -61,10 +61,13 @@ SetStyle StyleOf(const std::string& folder) {
   return s;
 }
 
-double Corner(const SetStyle& s, double size) { return s.shape == 0 ? size * 0.35 : s.shape == 1 ? size * 0.1 : size * 0.22; }
+double Corner(const SetStyle& s, double size) {
+  return s.shape == 0 ? size * 0.35 : s.shape == 1 ? size * 0.1 : size * 0.22;
+}
 
 // An armour plate: shaded face, outline and a trim line across it.
-void Plate(cairo_t* cr, const SetStyle& s, Rgb face, const std::vector<std::pair<double, double>>& pts, double radius) {
+void Plate(cairo_t* cr, const SetStyle& s, Rgb face, const std::vector<std::pair<double, double>>& pts,
+           double radius) {
   double y0 = 1e9, y1 = -1e9;
   for (auto& p : pts) {
     y0 = std::min(y0, p.second);
@@ -256,13 +259,20 @@ Canvas DrawBone(const Bone& b, const SetStyle& s) {
   std::string f = b.file;
   bool far_side = f[0] == 'B' && f[1] == '_';
   Rgb main = far_side ? Shade(s.main, -0.18) : s.main;
-  if (f == "head.png") Head(cr, s);
-  else if (f == "Body.png") Body(cr, s);
-  else if (f.find("Shoulder") != std::string::npos) Shoulder(cr, s, main);
-  else if (f.find("altong") != std::string::npos) UpperArm(cr, s, main);
-  else if (f.find("arm.png") != std::string::npos) Forearm(cr, s, main);
-  else if (f.find("high") != std::string::npos) Thigh(cr, s, main);
-  else Shin(cr, s, main);
+  if (f == "head.png")
+    Head(cr, s);
+  else if (f == "Body.png")
+    Body(cr, s);
+  else if (f.find("Shoulder") != std::string::npos)
+    Shoulder(cr, s, main);
+  else if (f.find("altong") != std::string::npos)
+    UpperArm(cr, s, main);
+  else if (f.find("arm.png") != std::string::npos)
+    Forearm(cr, s, main);
+  else if (f.find("high") != std::string::npos)
+    Thigh(cr, s, main);
+  else
+    Shin(cr, s, main);
   return c;
 }
 

@@ -18,8 +18,8 @@ static rapidjson::Document Parse(const std::string& file) {
   rapidjson::Document doc;
   doc.Parse(text.c_str(), text.size());
   if (doc.HasParseError()) {
-    throw ArtError(file, std::string("not valid JSON at byte ") + std::to_string(doc.GetErrorOffset()) + ": " +
-                             rapidjson::GetParseError_En(doc.GetParseError()));
+    throw ArtError(file, std::string("not valid JSON at byte ") + std::to_string(doc.GetErrorOffset()) +
+                             ": " + rapidjson::GetParseError_En(doc.GetParseError()));
   }
   if (!doc.IsObject()) throw ArtError(file, "the top level is not an object");
   return doc;
@@ -72,7 +72,8 @@ std::vector<PartArt> ReadParts(const std::string& file) {
   for (const char* slot : {"head", "body", "frontarm", "backarm", "leg"}) {
     auto arr = parts->value.FindMember(slot);
     if (arr == parts->value.MemberEnd()) continue;  // a missing slot counts as empty
-    if (!arr->value.IsArray()) throw ArtError(file, std::string("\"parts\".\"") + slot + "\" is not an array");
+    if (!arr->value.IsArray())
+      throw ArtError(file, std::string("\"parts\".\"") + slot + "\" is not an array");
     rapidjson::SizeType i = 0;
     for (const auto& p : arr->value.GetArray()) {
       std::string what = std::string("part ") + slot + " #" + std::to_string(i++);
@@ -80,7 +81,8 @@ std::vector<PartArt> ReadParts(const std::string& file) {
       PartArt a;
       a.slot = slot;
       auto name = p.FindMember("name");
-      if (name == p.MemberEnd() || !name->value.IsString()) throw ArtError(file, what + " has no \"name\" string");
+      if (name == p.MemberEnd() || !name->value.IsString())
+        throw ArtError(file, what + " has no \"name\" string");
       a.name = name->value.GetString();
       a.folder = PicturePath(file, p, "path", what + " (\"" + a.name + "\")");
       out.push_back(a);

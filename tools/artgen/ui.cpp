@@ -17,7 +17,8 @@ using Icon = std::function<void(cairo_t*, double cx, double cy, double s, Rgb c)
 
 // A chunky rounded button: drop shadow, shaded face, gloss, outlined label; pressed sinks and darkens,
 // disabled turns grey.
-Canvas Button(int w, int h, Rgb face, const std::string& label, State st, double text_size, const Icon& icon = {}) {
+Canvas Button(int w, int h, Rgb face, const std::string& label, State st, double text_size,
+              const Icon& icon = {}) {
   Canvas c(w, h);
   cairo_t* cr = c.cr();
   const double pad = 4, depth = 7, r = std::min(h * 0.42, 28.0);
@@ -53,8 +54,10 @@ void SaveButtonSet(Output& out, const std::string& id, int w, int h, Rgb face, c
                    const std::string& ko, double size, const Icon& icon = {}) {
   for (int s = 0; s < 3; ++s) {
     State st = static_cast<State>(s);
-    out.Save("Image/UI/Button/bt_" + id + "_" + kStateName[s] + ".png", Button(w, h, face, en, st, size, icon));
-    out.Save("Image/UI/Button/bt_" + id + "_" + kStateName[s] + "_ko.png", Button(w, h, face, ko, st, size, icon));
+    out.Save("Image/UI/Button/bt_" + id + "_" + kStateName[s] + ".png",
+             Button(w, h, face, en, st, size, icon));
+    out.Save("Image/UI/Button/bt_" + id + "_" + kStateName[s] + "_ko.png",
+             Button(w, h, face, ko, st, size, icon));
   }
 }
 
@@ -73,8 +76,11 @@ void IconHead(cairo_t* cr, double cx, double cy, double s, Rgb c) {
   Outline(cr, 2.5);
 }
 void IconBody(cairo_t* cr, double cx, double cy, double s, Rgb c) {
-  RoundPoly(cr, {{cx - s * 0.45, cy - s * 0.4}, {cx + s * 0.45, cy - s * 0.4}, {cx + s * 0.3, cy + s * 0.42},
-                 {cx - s * 0.3, cy + s * 0.42}},
+  RoundPoly(cr,
+            {{cx - s * 0.45, cy - s * 0.4},
+             {cx + s * 0.45, cy - s * 0.4},
+             {cx + s * 0.3, cy + s * 0.42},
+             {cx - s * 0.3, cy + s * 0.42}},
             s * 0.1);
   SetColor(cr, c);
   cairo_fill_preserve(cr);
@@ -271,7 +277,8 @@ void Gauges(Output& out) {
         t.fill = Hex(0xffe14a);
         Text(cr, "SP", 62, 66, t);
       }
-      out.Save(std::string("Image/UI/Image/ico_special_attack_") + kinds[k] + (sp ? "_sp" : "_norm") + ".png", c);
+      out.Save(std::string("Image/UI/Image/ico_special_attack_") + kinds[k] + (sp ? "_sp" : "_norm") + ".png",
+               c);
     }
   Canvas combo(72, 72);
   Ellipse(combo.cr(), 36, 36, 32, 32);
@@ -310,9 +317,12 @@ void ActCard(Output& out, int act, bool locked) {
       double x = 0;
       while (x < w) {
         double bw = rnd.Real(40, 90), top = h - rnd.Real(layer ? 120 : 200, layer ? 260 : 380);
-        if (act == 1 && layer == 0) RoundPoly(cr, {{x - 20, 1.0 * h}, {x + 10, top}, {x + bw, top + 8}, {x + bw + 30, 1.0 * h}}, 10);
-        else if (act == 2) RoundRect(cr, x, top, bw - 8, h - top + 30, 20);
-        else cairo_rectangle(cr, x, top, bw - 6, h - top);
+        if (act == 1 && layer == 0)
+          RoundPoly(cr, {{x - 20, 1.0 * h}, {x + 10, top}, {x + bw, top + 8}, {x + bw + 30, 1.0 * h}}, 10);
+        else if (act == 2)
+          RoundRect(cr, x, top, bw - 8, h - top + 30, 20);
+        else
+          cairo_rectangle(cr, x, top, bw - 6, h - top);
         SetColor(cr, col);
         cairo_fill(cr);
         for (double yy = top + 16; yy < h - 10; yy += 18)
@@ -346,8 +356,17 @@ void ActCard(Output& out, int act, bool locked) {
     cairo_fill(cr);
     cairo_identity_matrix(cr);
     // a horned shadow on the horizon
-    RoundPoly(cr, {{140, 1.0 * h}, {170, 470}, {210, 420}, {220, 350}, {250, 400}, {310, 400}, {340, 350}, {350, 420},
-                   {390, 470}, {420, 1.0 * h}},
+    RoundPoly(cr,
+              {{140, 1.0 * h},
+               {170, 470},
+               {210, 420},
+               {220, 350},
+               {250, 400},
+               {310, 400},
+               {340, 350},
+               {350, 420},
+               {390, 470},
+               {420, 1.0 * h}},
               14);
     SetColor(cr, Hex(0x1a0610));
     cairo_fill(cr);
@@ -599,7 +618,8 @@ void Panels(Output& out) {
         cairo_set_line_width(cr, 7);
         cairo_stroke(cr);
       }
-      out.Save(std::string("Image/UI/Button/cb_") + (kind ? "music" : "sound") + (on ? "_on.png" : "_off.png"), c);
+      out.Save(
+          std::string("Image/UI/Button/cb_") + (kind ? "music" : "sound") + (on ? "_on.png" : "_off.png"), c);
     }
 }
 
@@ -627,8 +647,10 @@ void PaintUi(Output& out) {
   for (int s = 0; s < 3; ++s)
     out.Save(std::string("Image/UI/Button/bt_pause_") + kStateName[s] + ".png",
              Button(88, 88, teal, "", static_cast<State>(s), 10, IconPause));
-  out.Save("Image/UI/Image/button_tutorialclose.png", Button(220, 84, red, "CLOSE", State::kNorm, 32, IconCross));
-  out.Save("Image/UI/Image/button_tutorialclose_ko.png", Button(220, 84, red, "닫기", State::kNorm, 32, IconCross));
+  out.Save("Image/UI/Image/button_tutorialclose.png",
+           Button(220, 84, red, "CLOSE", State::kNorm, 32, IconCross));
+  out.Save("Image/UI/Image/button_tutorialclose_ko.png",
+           Button(220, 84, red, "닫기", State::kNorm, 32, IconCross));
   Bars(out);
   Gauges(out);
   for (int act = 0; act < 4; ++act) ActCard(out, act, false);

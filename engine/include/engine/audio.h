@@ -43,7 +43,7 @@ class RecordingAudio : public Audio {
     std::string path;  ///< The asset, where the call names one (the track's for track calls).
     int id;            ///< The play or track id, where there is one.
     bool loop;
-    float value;       ///< Gain or volume, where the call has one.
+    float value;  ///< Gain or volume, where the call has one.
   };
 
   void preloadEffect(const std::string& path) override;

@@ -150,7 +150,6 @@ class Node : public RefCounted {
   virtual void visit(Canvas& canvas, const Transform& parentToWorld);
 
  private:
-
   Vec2 position_;
   Vec2 anchor_;
   Size contentSize_;

@@ -43,7 +43,8 @@ class Text : public Node {
   static Size estimateSize(std::string_view text, float fontSize);
 
   /// Measures a string in a font; installed by a backend that has fonts.
-  using TextMeasurer = std::function<Size(std::string_view text, const std::string& fontFile, float fontSize)>;
+  using TextMeasurer =
+      std::function<Size(std::string_view text, const std::string& fontFile, float fontSize)>;
   static void setMeasurer(TextMeasurer measurer);
   /// Draws text; installed by a backend that can render glyphs.
   using TextPainter = std::function<void(Canvas&, const Text&, const Transform& toWorld)>;
