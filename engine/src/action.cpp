@@ -32,6 +32,12 @@ std::vector<Ref<Action>> toRefs(std::initializer_list<Action*> actions) {
 }
 }  // namespace
 
+void Action::holdTargetForThisFrame() {
+  if (!target_) return;
+  target_->retain();
+  target_->autorelease();
+}
+
 // --- TimedAction ---
 
 void TimedAction::start(Node* target) {
@@ -154,7 +160,9 @@ void CallBack::start(Node* target) {
 void CallBack::update(float) {
   if (called_) return;
   called_ = true;
-  if (function_) function_();
+  if (!function_) return;
+  holdTargetForThisFrame();
+  function_();
 }
 
 // --- Sequence ---
@@ -321,9 +329,8 @@ void ActionManager::step(float seconds) {
   const std::size_t count = entries_.size();  // actions started now wait a frame
   for (std::size_t i = 0; i < count; ++i) {
     if (!entries_[i].alive || !entries_[i].target->isRunning()) continue;
-    // A call-back may destroy the node; the action itself stays alive in
-    // `entries_` until the compaction after the loop.
-    Ref<Node> keepTarget(entries_[i].target);
+    // Actions that run outside code hold their node for the frame; the action
+    // itself stays alive in `entries_` until the compaction after the loop.
     Action* action = entries_[i].action.get();
     action->step(seconds);
     if (entries_[i].alive && action->isDone()) {

@@ -128,6 +128,7 @@ void Timeline::fire(int frame) {
   const bool wasFiring = firing_;
   firing_ = true;
   Ref<Timeline> keep(this);  // a call-back may drop the last other reference
+  if (eventCallback_ || lastFrameCallback_) holdTargetForThisFrame();
   if (eventCallback_) {
     auto it = std::lower_bound(data_->events.begin(), data_->events.end(), frame,
                                [](const FrameEvent& e, int f) { return e.frame < f; });

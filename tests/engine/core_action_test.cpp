@@ -94,9 +94,13 @@ TEST_F(ActionTest, ActionsOfANodeOffTheRunningSceneWaitUntilItRuns) {
   EXPECT_FLOAT_EQ(loose->position().x, 10);
 }
 
-TEST_F(ActionTest, ACallBackMayRemoveItsOwnNode) {
+TEST_F(ActionTest, ACallBackMayRemoveItsOwnNodeEvenWithActionsAfterIt) {
+  // Nothing but the scene holds the node, so removing it would destroy it at
+  // once; the sequence still has a move to start on it in the same step.
   node()->runAction(
-      Sequence::create({Delay::create(0.1f), CallBack::create([this] { node_->removeFromParent(); })}));
+      Sequence::create({Delay::create(0.1f), CallBack::create([this] { node_->removeFromParent(); }),
+                        MoveTo::create(0.0f, {5, 5}), CallBack::create([] {})}));
   steps(10);
   EXPECT_EQ(scene->childCount(), 0u);
+  EXPECT_EQ(ReleasePool::pending(), 0u);  // held for that frame only
 }

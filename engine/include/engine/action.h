@@ -44,6 +44,10 @@ class Action : public RefCounted {
  protected:
   /// Subclasses mark their end here; `start` clears it.
   void setDone(bool done) { done_ = done; }
+  /// Keeps the node alive until the end of the frame. Actions call it before
+  /// running outside code, which may remove or destroy the node while the
+  /// action (or the container it is in) still has work to do on it.
+  void holdTargetForThisFrame();
 
  private:
   Node* target_ = nullptr;
