@@ -76,6 +76,8 @@ std::vector<std::string> Get_FontAssetPaths() {
 }
 
 bool Check_Assets(std::ostream& out, std::ostream& err) {
+  // Judge the files under the asset root as they are now, not tables read earlier.
+  Table_Game::Clear();
   if (!Check_Tables(out, err)) return false;
   struct Kind {
     const char* name;

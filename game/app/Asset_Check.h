@@ -18,7 +18,9 @@ std::vector<std::string> Get_SoundAssetPaths();
 /// The fonts the texts use.
 std::vector<std::string> Get_FontAssetPaths();
 
-/// Checks the tables, then every path of the three lists; prints a short
+/// Reads the tables afresh from the asset root (the registry is rebuilt, so
+/// call it before a game starts, not during one), then checks every path of
+/// the three lists; prints a short
 /// summary on `out` and returns true, or names the first fault (file and what
 /// is wrong) on `err` and returns false.
 bool Check_Assets(std::ostream& out, std::ostream& err);

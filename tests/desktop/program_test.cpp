@@ -128,4 +128,27 @@ TEST_F(ProgramTest, HeadlessRunStepsTheFramesAndWritesADesignSizedScreenshot) {
   EXPECT_TRUE(std::filesystem::exists(dir / "saves"));
   EXPECT_EQ(engine::Director::instance().frameCount(), 0u);  // the program left a clean director
 }
+TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndNamesAMissingFolder) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"--check-assets", "--assets", VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
+            0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("images:"), std::string::npos) << out;
+  EXPECT_NE(out.find("sounds: 60 checked"), std::string::npos) << out;
+  EXPECT_NE(out.find("fonts: 2 checked"), std::string::npos) << out;
+
+  struct Case {
+    std::filesystem::path assets;
+    const char* expected;
+  };
+  std::filesystem::create_directories(dir / "empty-assets");
+  const Case cases[] = {{dir / "no-assets", "does not exist"}, {dir / "empty-assets", "Table/"}};
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--check-assets", "--assets", c.assets.string(), "--save-dir", (dir / "saves").string()}),
+              1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+  }
+}
 }  // namespace
