@@ -21,7 +21,9 @@
 #include "engine/store.h"
 #include "engine/texture.h"
 #include "frame_pacer.h"
+#include "input_record.h"
 #include "options.h"
+#include "sandbox.h"
 #include "startup.h"
 #include "table/Table_Random.h"
 
@@ -44,17 +46,77 @@ void seedRandom(uint32_t seed) {
   srand48(long(seed));
 }
 
-void stepFrames(engine::Director& director, uint64_t frames) {
-  for (uint64_t i = 0; i < frames && !director.isEnding(); ++i) director.step();
+// Where the input of a session comes from and goes to: recorded as it
+// arrives, or played back from a recording while real input is ignored.
+struct InputSession {
+  std::unique_ptr<InputRecorder> recorder;
+  std::optional<InputPlayer> player;
+  bool recordFailed = false;
+
+  bool replaying() const { return player && engine::Director::instance().frameCount() < player->lastFrame(); }
+  // A real input, arriving before the next frame.
+  void received(InputKind kind, engine::Vec2 location = {}, int keyCode = 0) {
+    if (replaying()) return;
+    const InputEvent event{engine::Director::instance().frameCount() + 1, kind, location, keyCode};
+    if (recorder) recorder->record(event);
+    applyInput(event);
+  }
+  // Before each step: the recording's input for that frame.
+  void beforeStep() {
+    if (player) player->deliver(engine::Director::instance().frameCount() + 1);
+  }
+  // After each pass of the loop: what was recorded goes to the disk.
+  void flush() {
+    std::string error;
+    if (recorder && !recordFailed && !recorder->flush(&error)) {
+      std::cerr << "voltaris: " << error << "\n";
+      recordFailed = true;
+    }
+  }
+};
+
+InputKind kindOf(engine::sdl::MappedInput::Kind kind) {
+  using Kind = engine::sdl::MappedInput::Kind;
+  switch (kind) {
+    case Kind::TouchBegan:
+      return InputKind::TouchBegan;
+    case Kind::TouchMoved:
+      return InputKind::TouchMoved;
+    case Kind::TouchEnded:
+      return InputKind::TouchEnded;
+    case Kind::TouchCancelled:
+      return InputKind::TouchCancelled;
+    case Kind::KeyPressed:
+      return InputKind::KeyPressed;
+    case Kind::KeyReleased:
+      break;
+  }
+  return InputKind::KeyReleased;
+}
+
+void stepFrames(engine::Director& director, uint64_t frames, InputSession& session) {
+  const uint64_t target = director.frameCount() + frames;
+  while (director.frameCount() < target && !director.isEnding()) {
+    session.beforeStep();
+    // Left in the background by the recording: nothing would bring it back.
+    if (!director.isAnimating()) break;
+    director.step();
+    session.flush();
+  }
 }
 
 // The window's loop: fixed steps paced to the display, drawing once per pass.
-void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frameLimit) {
+void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frameLimit,
+               InputSession& session) {
   engine::Director& director = engine::Director::instance();
+  Sandbox sandbox;
+  SandboxRenderer renderer(window.renderer(), sandbox);
+  window.input().onLetterKey = [&sandbox](char letter) { sandbox.handleKey(letter); };
   using Clock = std::chrono::steady_clock;
   FramePacer pacer;
   auto last = Clock::now();
   while (!director.isEnding() && window.pumpEvents()) {
+    session.flush();
     if (frameLimit && director.frameCount() >= *frameLimit) break;
     const auto now = Clock::now();
     int steps = pacer.advance(std::chrono::duration<double>(now - last).count());
@@ -69,15 +131,26 @@ void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frame
       std::this_thread::sleep_for(std::chrono::duration<double>(std::min(pacer.untilNext(), 0.002)));
       continue;
     }
+    steps = sandbox.stepsToRun(steps);
     if (frameLimit) steps = int(std::min<uint64_t>(uint64_t(steps), *frameLimit - director.frameCount()));
+    if (steps == 0) {
+      // Paused: the same frame again, with the outlines as they are now.
+      if (engine::Scene* shown = director.runningScene()) renderer.render(*shown);
+      window.present();
+      continue;
+    }
     // Only the last of several catch-up steps is drawn; the player sees that one.
     for (int i = 0; i < steps && !director.isEnding(); ++i) {
-      director.setRenderer(i + 1 == steps ? &window.renderer() : nullptr);
+      session.beforeStep();
+      if (!director.isAnimating()) break;
+      director.setRenderer(i + 1 == steps ? &renderer : nullptr);
       director.step();
     }
     director.setRenderer(nullptr);
+    session.flush();
     window.present();
   }
+  window.input().onLetterKey = nullptr;
 }
 }  // namespace
 
@@ -133,6 +206,23 @@ int runProgram(int argc, char** argv) {
   if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
   if (!checkDemoScene(std::cerr)) return 1;  // before any window opens: nothing to show without it
 
+  // A replay starts as its recording did, unless the command line says otherwise.
+  InputSession session;
+  if (!options.replay.empty()) {
+    auto recording = readRecording(options.replay, &error);
+    if (!recording) {
+      std::cerr << "voltaris: " << error << "\n";
+      return 1;
+    }
+    const InputRecordHeader& header = recording->header;
+    if (!options.seed) options.seed = header.seed;
+    if (!options.device) options.device = header.device;
+    if (!options.language) options.language = header.language;
+    session.player.emplace(std::move(*recording));
+  }
+  // A recording is only worth having if it can be replayed exactly.
+  if (!options.record.empty() && !options.seed) options.seed = uint32_t(std::random_device{}());
+
   engine::Device::setLanguage(options.language ? *options.language : languageFromEnvironment());
   if (options.seed) seedRandom(*options.seed);
 
@@ -170,11 +260,33 @@ int runProgram(int argc, char** argv) {
   director.setFrameSize(frame);
   director.setDesignResolution(designSizeForFrame(frame), engine::FitPolicy::ShowAll);
   director.setFrameInterval(1.0 / 60.0);
+  if (session.player && director.designSize() != session.player->recording().header.design) {
+    const engine::Size recorded = session.player->recording().header.design;
+    std::cerr << "voltaris: " << options.replay << " was recorded on a " << int(recorded.width) << "x"
+              << int(recorded.height) << " design area, this replay has " << int(director.designSize().width)
+              << "x" << int(director.designSize().height) << "; it may not play the same\n";
+  }
+  if (!options.record.empty()) {
+    InputRecordHeader header;
+    header.seed = options.seed;
+    header.device = options.device;
+    header.design = director.designSize();
+    header.language = engine::Device::language();
+    session.recorder = InputRecorder::open(options.record, header, &error);
+    if (!session.recorder) {
+      std::cerr << "voltaris: " << error << "\n";
+      return 1;
+    }
+  }
   engine::sdl::installText();
   if (window) {
     director.setAudio(engine::sdl::openAudio(std::cerr));
-    window->input().hooks.enterBackground = [&director] { director.stopAnimation(); };
-    window->input().hooks.enterForeground = [&director] { director.startAnimation(); };
+    engine::sdl::InputMapper& input = window->input();
+    input.route = [&session](const engine::sdl::MappedInput& in) {
+      session.received(kindOf(in.kind), in.location, in.keyCode);
+    };
+    input.hooks.enterBackground = [&session] { session.received(InputKind::Background); };
+    input.hooks.enterForeground = [&session] { session.received(InputKind::Foreground); };
   }
 
   engine::Scene* scene = createDemoScene();
@@ -182,12 +294,25 @@ int runProgram(int argc, char** argv) {
   director.runWithScene(scene);
 
   if (window) {
-    runWindow(*window, options.frames);
+    runWindow(*window, options.frames, session);
   } else {
-    stepFrames(director, options.frames.value_or(kDefaultHeadlessFrames));
+    uint64_t frames = kDefaultHeadlessFrames;
+    if (options.frames) {
+      frames = *options.frames;
+    } else if (session.player && session.player->lastFrame() > 0) {
+      frames = session.player->lastFrame();
+    }
+    stepFrames(director, frames, session);
   }
 
   int status = 0;
+  if (session.recorder) {
+    if (!session.recordFailed && !session.recorder->finish(director.frameCount(), &error)) {
+      std::cerr << "voltaris: " << error << "\n";
+      session.recordFailed = true;
+    }
+    if (session.recordFailed) status = 1;
+  }
   if (!options.screenshot.empty()) {
     if (engine::Scene* shown = director.runningScene()) {
       if (!writeScreenshot(*shown, options.screenshot, &error)) {

@@ -37,9 +37,16 @@ std::string usage() {
          "                      or ~/.local/share/voltaris)\n"
          "  --assets DIR        the game's assets (default: the assets folder of the build)\n"
          "  --seed N            seed the random numbers, to replay a game exactly\n"
+         "  --record FILE       write every touch, key and trip to the background to FILE as it\n"
+         "                      happens, with the frame it came before (picks a seed when none is given)\n"
+         "  --replay FILE       play the input of a recording back (real input is ignored); its seed,\n"
+         "                      device and language apply unless given here; headless it runs to the\n"
+         "                      recording's end unless --frames is given\n"
          "  --check-assets      check every table, image, sound and font and quit (exit 1 on the first "
          "fault)\n"
-         "keys: Escape or Backspace = back, F11 = fullscreen\n";
+         "keys: Escape or Backspace = back, F11 = fullscreen\n"
+         "sandbox keys (the developer's, never the game's): P = pause/resume, N = one frame while paused,\n"
+         "  B = outline every node's bounds, T = outline the areas that take touches\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -100,10 +107,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!takeValue() || !parseNumber(value, seed))
         return fail("--seed needs a number from 0 to 4294967295");
       options.seed = seed;
+    } else if (name == "--record" || name == "--replay") {
+      if (!takeValue() || value.empty()) return fail(name + " needs a file name");
+      (name == "--record" ? options.record : options.replay) = value;
     } else {
       return fail("unknown option '" + args[i] + "'");
     }
   }
+  if (!options.record.empty() && !options.replay.empty())
+    return fail("--record and --replay cannot be used together");
   return options;
 }
 

@@ -27,6 +27,10 @@ struct Options {
   std::string saveDir;
   std::string assetDir;
   std::optional<uint32_t> seed;
+  /// A file to record the session's input to, or to replay input from
+  /// (never both).
+  std::string record;
+  std::string replay;
 };
 
 /// Frames a headless run steps when `--frames` is not given (10 s of game time).

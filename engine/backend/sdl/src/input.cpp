@@ -22,13 +22,40 @@ Vec2 InputMapper::windowToWorld(Vec2 windowPoint) const {
   return Director::instance().frameToWorld(frame);
 }
 
+void InputMapper::deliver(const MappedInput& input) {
+  if (route) {
+    route(input);
+    return;
+  }
+  EventDispatcher& events = Director::instance().events();
+  switch (input.kind) {
+    case MappedInput::Kind::TouchBegan:
+      events.touchBegan(input.location);
+      break;
+    case MappedInput::Kind::TouchMoved:
+      events.touchMoved(input.location);
+      break;
+    case MappedInput::Kind::TouchEnded:
+      events.touchEnded(input.location);
+      break;
+    case MappedInput::Kind::TouchCancelled:
+      events.touchCancelled();
+      break;
+    case MappedInput::Kind::KeyPressed:
+      events.keyPressed(input.keyCode);
+      break;
+    case MappedInput::Kind::KeyReleased:
+      events.keyReleased(input.keyCode);
+      break;
+  }
+}
+
 void InputMapper::enterBackground() {
   if (background_) return;
   background_ = true;
-  EventDispatcher& events = Director::instance().events();
   // A finger still down when the app leaves will never be lifted here.
   if (source_ != Source::None) {
-    events.touchCancelled();
+    deliver({MappedInput::Kind::TouchCancelled, {}, 0});
     source_ = Source::None;
   }
   if (hooks.enterBackground) hooks.enterBackground();
@@ -41,39 +68,40 @@ void InputMapper::enterForeground() {
 }
 
 bool InputMapper::handle(const SDL_Event& event) {
-  EventDispatcher& events = Director::instance().events();
+  using Kind = MappedInput::Kind;
+  auto touch = [this](Kind kind, Vec2 windowPoint) { deliver({kind, windowToWorld(windowPoint), 0}); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Touch screens also send mouse events; the finger events stand for them.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
       if (source_ != Source::None) return true;
       source_ = Source::Mouse;
-      events.touchBegan(windowToWorld({float(event.button.x), float(event.button.y)}));
+      touch(Kind::TouchBegan, {float(event.button.x), float(event.button.y)});
       return true;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || source_ != Source::Mouse) return false;
-      events.touchMoved(windowToWorld({float(event.motion.x), float(event.motion.y)}));
+      touch(Kind::TouchMoved, {float(event.motion.x), float(event.motion.y)});
       return true;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
       if (source_ != Source::Mouse) return false;
       source_ = Source::None;
-      events.touchEnded(windowToWorld({float(event.button.x), float(event.button.y)}));
+      touch(Kind::TouchEnded, {float(event.button.x), float(event.button.y)});
       return true;
     case SDL_FINGERDOWN:
       if (source_ != Source::None) return true;  // one touch at a time
       source_ = Source::Finger;
       finger_ = event.tfinger.fingerId;
-      events.touchBegan(windowToWorld({event.tfinger.x * window_.width, event.tfinger.y * window_.height}));
+      touch(Kind::TouchBegan, {event.tfinger.x * window_.width, event.tfinger.y * window_.height});
       return true;
     case SDL_FINGERMOTION:
       if (source_ != Source::Finger || event.tfinger.fingerId != finger_) return false;
-      events.touchMoved(windowToWorld({event.tfinger.x * window_.width, event.tfinger.y * window_.height}));
+      touch(Kind::TouchMoved, {event.tfinger.x * window_.width, event.tfinger.y * window_.height});
       return true;
     case SDL_FINGERUP:
       if (source_ != Source::Finger || event.tfinger.fingerId != finger_) return false;
       source_ = Source::None;
-      events.touchEnded(windowToWorld({event.tfinger.x * window_.width, event.tfinger.y * window_.height}));
+      touch(Kind::TouchEnded, {event.tfinger.x * window_.width, event.tfinger.y * window_.height});
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -82,13 +110,13 @@ bool InputMapper::handle(const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat && onToggleFullscreen) onToggleFullscreen();
         return true;
       }
+      if (key >= SDLK_a && key <= SDLK_z) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && onLetterKey) onLetterKey(char(key));
+        return onLetterKey != nullptr;
+      }
       if (key != SDLK_ESCAPE && key != SDLK_BACKSPACE && key != SDLK_AC_BACK) return false;
       if (event.key.repeat) return true;  // a held key is one press
-      if (event.type == SDL_KEYDOWN) {
-        events.keyPressed(kKeyBack);
-      } else {
-        events.keyReleased(kKeyBack);
-      }
+      deliver({event.type == SDL_KEYDOWN ? Kind::KeyPressed : Kind::KeyReleased, {}, kKeyBack});
       return true;
     }
     case SDL_WINDOWEVENT:

@@ -22,6 +22,14 @@ struct LifecycleHooks {
   std::function<void()> enterForeground;
 };
 
+/// A touch or key the mapper made of an SDL event, in engine terms.
+struct MappedInput {
+  enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
+  Kind kind = Kind::TouchBegan;
+  Vec2 location;    ///< World point, for the touches but "cancelled".
+  int keyCode = 0;  ///< For the keys.
+};
+
 class InputMapper {
  public:
   /// The window's size in SDL window coordinates and its drawable in pixels
@@ -41,11 +49,18 @@ class InputMapper {
   LifecycleHooks hooks;
   /// Called when F11 is pressed.
   std::function<void()> onToggleFullscreen;
+  /// When set, every touch and key goes here instead of to the director's
+  /// dispatcher (the program records it, or drops it while replaying).
+  std::function<void(const MappedInput&)> route;
+  /// Called when a letter key ('a' to 'z', lower case) goes down, repeats
+  /// not counted. Letters never reach the game as keys.
+  std::function<void(char letter)> onLetterKey;
 
  private:
   enum class Source { None, Mouse, Finger };
   void enterBackground();
   void enterForeground();
+  void deliver(const MappedInput& input);
 
   Size window_{720, 1280};
   Size drawable_{720, 1280};

@@ -1,0 +1,302 @@
+// Input recordings: the text format reads back what it wrote, a fault names the
+// file and the line, and a session recorded through the desktop input mapper
+// replays to the same game: the demo's button press counted with its sound,
+// and the same last frame, pixel for pixel, when the program replays it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "demo/demo_scene.h"
+#include "desktop_app.h"
+#include "desktop_fixture.h"
+#include "engine/layout.h"
+#include "engine/sdl/input.h"
+#include "engine/sdl/renderer.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "input_record.h"
+
+namespace {
+using voltaris::InputEvent;
+using voltaris::InputKind;
+
+std::filesystem::path outputDir() {
+  const auto dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "input_record_test";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+int runProgram(std::vector<std::string> args) {
+  args.insert(args.begin(), "voltaris");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return voltaris::runProgram(int(argv.size()), argv.data());
+}
+
+TEST(InputRecordFormat, WritesLinesOfFrameEventAndValues) {
+  EXPECT_EQ(voltaris::formatEvent({120, InputKind::TouchBegan, {355.5f, 402.25f}, 0}),
+            "120 touch-began 355.5 402.25");
+  EXPECT_EQ(voltaris::formatEvent({7, InputKind::KeyReleased, {}, 6}), "7 key-released 6");
+  EXPECT_EQ(voltaris::formatEvent({9, InputKind::Background, {}, 0}), "9 background");
+  voltaris::InputRecordHeader header;
+  header.seed = 42;
+  header.device = engine::Size{768, 1024};
+  header.design = {960, 1280};
+  header.language = engine::Language::Korean;
+  EXPECT_EQ(voltaris::formatHeader(header),
+            "voltaris-input 1 seed=42 device=768x1024 design=960x1280 lang=ko");
+}
+
+TEST(InputRecordFormat, ARecordedFileReadsBackEqual) {
+  voltaris::InputRecordHeader header;
+  header.seed = 4294967295u;
+  header.design = {720, 1280};
+  // Every kind, and floats that only survive with every digit kept.
+  const std::vector<InputEvent> events = {
+      {1, InputKind::TouchBegan, {0.1f, 1279.999f}, 0},
+      {1, InputKind::TouchMoved, {-3.25e-5f, 1e7f}, 0},
+      {2, InputKind::TouchEnded, {1.0f / 3.0f, 2.0f / 3.0f}, 0},
+      {5, InputKind::TouchBegan, {360, 640}, 0},
+      {6, InputKind::TouchCancelled, {}, 0},
+      {6, InputKind::Background, {}, 0},
+      {6, InputKind::Foreground, {}, 0},
+      {90, InputKind::KeyPressed, {}, 6},
+      {90, InputKind::KeyReleased, {}, -17},
+  };
+  const auto file = outputDir() / "round_trip.rec";
+  std::string error;
+  auto recorder = voltaris::InputRecorder::open(file, header, &error);
+  ASSERT_TRUE(recorder) << error;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    recorder->record(events[i]);
+    if (i == 3) {
+      // Flushed as it goes: what is there so far reads back already.
+      ASSERT_TRUE(recorder->flush(&error)) << error;
+      auto partial = voltaris::readRecording(file, &error);
+      ASSERT_TRUE(partial) << error;
+      EXPECT_EQ(partial->events.size(), 4u);
+      EXPECT_FALSE(partial->endFrame);
+    }
+  }
+  ASSERT_TRUE(recorder->finish(95, &error)) << error;
+  recorder.reset();
+
+  auto read = voltaris::readRecording(file, &error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->header, header);
+  EXPECT_EQ(read->events, events);
+  EXPECT_EQ(read->endFrame, 95u);
+  EXPECT_EQ(voltaris::InputPlayer(*read).lastFrame(), 95u);
+}
+
+TEST(InputRecordFormat, FaultsNameTheFileAndTheLine) {
+  const std::string head = "voltaris-input 1 seed=3 device=none design=720x1280 lang=en\n";
+  struct Case {
+    std::string text;
+    int line;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {"", 1, "empty"},
+      {"hello 1 design=720x1280 lang=en\n", 1, "not an input recording"},
+      {"voltaris-input 2 design=720x1280 lang=en\n", 1, "version '2'"},
+      {"voltaris-input 1 seed=-1 design=720x1280 lang=en\n", 1, "seed '-1'"},
+      {"voltaris-input 1 design=720x1280\n", 1, "no lang"},
+      {"voltaris-input 1 design=0x1280 lang=en\n", 1, "design '0x1280'"},
+      {"voltaris-input 1 design=720x1280 lang=fr\n", 1, "lang 'fr'"},
+      {"voltaris-input 1 design=720x1280 lang=en speed=2\n", 1, "unknown header field 'speed=2'"},
+      {"# made by hand\n\n" + head + "x touch-began 1 2\n", 4, "frame 'x'"},
+      {head + "0 touch-began 1 2\n", 2, "frame '0'"},
+      {head + "5 poke 1 2\n", 2, "unknown event 'poke'"},
+      {head + "5 touch-began 1\n", 2, "touch-began needs x and y"},
+      {head + "5 touch-moved 1 nan\n", 2, "touch-moved needs x and y as numbers"},
+      {head + "5 touch-ended 1 2e99\n", 2, "touch-ended needs x and y as numbers"},
+      {head + "5 touch-cancelled 1 2\n", 2, "takes nothing after it"},
+      {head + "5 key-pressed back\n", 2, "key-pressed needs a whole key code"},
+      {head + "5 key-pressed\n", 2, "key-pressed needs a key code"},
+      {head + "5 background\n9 touch-began 1 2\n8 touch-ended 1 2\n", 4, "frame 8 comes after frame 9"},
+      {head + "5 end\n6 background\n", 3, "nothing may follow"},
+      {head + "5\n", 2, "no event"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    std::string error;
+    EXPECT_FALSE(voltaris::parseRecording(in, "session.rec", &error)) << c.text;
+    EXPECT_EQ(error.rfind("session.rec:" + std::to_string(c.line) + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  // Comments, blank lines and Windows line ends are fine; input after the
+  // end frame (a key that quit) is kept, not played.
+  std::istringstream fine("# a comment\r\n" + head + "\n12 key-released 6\r\n11 end\n");
+  std::string error;
+  auto read = voltaris::parseRecording(fine, "session.rec", &error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->events.size(), 1u);
+  EXPECT_EQ(read->endFrame, 11u);
+}
+
+TEST(InputRecordFormat, TheProgramRefusesABrokenOrUnwritableFileInOneMessage) {
+  const auto dir = outputDir();
+  const auto broken = dir / "broken.rec";
+  std::ofstream(broken) << "voltaris-input 1 design=720x1280 lang=en\n3 touch-began 1\n";
+  const auto saves = (dir / "saves").string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runProgram({"--headless", "--replay", broken.string(), "--assets", VOLTARIS_ASSET_DIR,
+                        "--save-dir", saves}),
+            1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(broken.string() + ":2: touch-began needs x and y"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runProgram({"--headless", "--replay", (dir / "missing.rec").string(), "--assets",
+                        VOLTARIS_ASSET_DIR, "--save-dir", saves}),
+            1);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("missing.rec: cannot open the recording"), std::string::npos) << err;
+
+  const auto unwritable = dir / "no-such-folder" / "session.rec";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runProgram({"--headless", "--frames", "1", "--record", unwritable.string(), "--assets",
+                        VOLTARIS_ASSET_DIR, "--save-dir", saves}),
+            1);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(unwritable.string() + ": cannot write the recording"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// A demo session as the program runs one: the demo from frame 0, the mouse
+// through the input mapper, every input recorded before it is applied.
+class RecordedDemoTest : public DesktopTest {
+ protected:
+  static constexpr uint64_t kPressFrame = 20, kReleaseFrame = 24, kLastFrame = 40;
+
+  void SetUp() override {
+    DesktopTest::SetUp();
+    engine::LayoutLoader::purgeCache();
+    if (!engine::Files::exists(voltaris::kDemoLayout)) GTEST_SKIP() << "assets not built";
+    file = outputDir() / "press.rec";
+  }
+
+  engine::Scene* startDemo() {
+    engine::Director::instance().reset();
+    engine::Scene* demo = voltaris::createDemoScene();
+    EXPECT_NE(demo, nullptr);
+    engine::Director::instance().runWithScene(demo);
+    return demo;
+  }
+  engine::RecordingAudio& audio() {
+    return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
+  }
+  static engine::Vec2 buttonCentre(engine::Scene* demo) {
+    const engine::Node* button = engine::LayoutLoader::find(demo, "button_start");
+    return button->convertToWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2});
+  }
+  static SDL_Event mouse(Uint32 type, engine::Vec2 world) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(world.x);
+    e.button.y = int(1280 - world.y);  // a 720 x 1280 window, y down
+    return e;
+  }
+
+  // Records a click on START; returns the last frame's pixels.
+  engine::Image recordPress() {
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* demo = startDemo();
+    voltaris::InputRecordHeader header;
+    header.seed = 7;
+    std::string error;
+    auto recorder = voltaris::InputRecorder::open(file, header, &error);
+    EXPECT_TRUE(recorder) << error;
+    engine::sdl::InputMapper input;
+    input.setGeometry({720, 1280}, {720, 1280});
+    input.route = [&](const engine::sdl::MappedInput& in) {
+      const InputKind kind = in.kind == engine::sdl::MappedInput::Kind::TouchBegan ? InputKind::TouchBegan
+                                                                                   : InputKind::TouchEnded;
+      const InputEvent event{director.frameCount() + 1, kind, in.location, 0};
+      recorder->record(event);
+      voltaris::applyInput(event);
+    };
+    while (director.frameCount() < kLastFrame) {
+      const uint64_t next = director.frameCount() + 1;
+      if (next == kPressFrame) input.handle(mouse(SDL_MOUSEBUTTONDOWN, buttonCentre(demo)));
+      if (next == kReleaseFrame) input.handle(mouse(SDL_MOUSEBUTTONUP, buttonCentre(demo)));
+      director.step();
+      EXPECT_TRUE(recorder->flush(&error)) << error;
+    }
+    EXPECT_TRUE(recorder->finish(director.frameCount(), &error)) << error;
+    EXPECT_EQ(engine::LayoutLoader::findAs<engine::Text>(demo, "text_count")->string(), "Pressed 1 time");
+    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280, &error);
+    EXPECT_TRUE(renderer) << error;
+    if (!renderer) return {};
+    renderer->render(*demo);
+    return renderer->readPixels();
+  }
+
+  std::filesystem::path file;
+};
+
+TEST_F(RecordedDemoTest, ReplayPressesStartCountingItWithTheButtonSound) {
+  recordPress();
+  std::string error;
+  auto recording = voltaris::readRecording(file, &error);
+  ASSERT_TRUE(recording) << error;
+  ASSERT_EQ(recording->events.size(), 2u);
+  EXPECT_EQ(recording->events[0].frame, kPressFrame);
+  EXPECT_EQ(recording->events[1].frame, kReleaseFrame);
+  EXPECT_EQ(recording->endFrame, kLastFrame);
+
+  engine::Scene* demo = startDemo();
+  auto* count = engine::LayoutLoader::findAs<engine::Text>(demo, "text_count");
+  ASSERT_NE(count, nullptr);
+  voltaris::InputPlayer player(std::move(*recording));
+  engine::Director& director = engine::Director::instance();
+  auto buttonSounds = [this] {
+    std::vector<uint64_t> frames;
+    for (const auto& call : audio().callsOf("play")) {
+      if (call.path == voltaris::kDemoButtonSound) frames.push_back(call.frame);
+    }
+    return frames;
+  };
+  while (director.frameCount() < player.lastFrame()) {
+    player.deliver(director.frameCount() + 1);
+    if (director.frameCount() + 1 == kReleaseFrame) {
+      EXPECT_EQ(count->string(), "Pressed 1 time");
+      EXPECT_EQ(buttonSounds(), std::vector<uint64_t>{kReleaseFrame - 1});  // heard just before that frame
+    } else if (director.frameCount() + 1 < kReleaseFrame) {
+      EXPECT_EQ(count->string(), "Press START");
+    }
+    director.step();
+  }
+  EXPECT_TRUE(player.done());
+  EXPECT_EQ(count->string(), "Pressed 1 time");
+  EXPECT_EQ(buttonSounds().size(), 1u);
+}
+
+TEST_F(RecordedDemoTest, TheProgramReplayingHeadlessEndsOnTheRecordedPixels) {
+  const engine::Image recorded = recordPress();
+  ASSERT_EQ(recorded.width, 720);
+  engine::Director::instance().reset();
+  const auto shot = outputDir() / "replayed.png";
+  std::filesystem::remove(shot);
+  testing::internal::CaptureStderr();
+  // No --frames: the replay runs to the recording's end.
+  EXPECT_EQ(runProgram({"--headless", "--replay", file.string(), "--screenshot", shot.string(), "--assets",
+                        VOLTARIS_ASSET_DIR, "--save-dir", (outputDir() / "saves").string()}),
+            0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.find("may not play the same"), std::string::npos) << err;
+  std::ifstream in(shot, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto replayed = engine::Image::decodePng(png);
+  ASSERT_TRUE(replayed) << shot;
+  ASSERT_EQ(replayed->width, recorded.width);
+  ASSERT_EQ(replayed->height, recorded.height);
+  EXPECT_TRUE(replayed->rgba == recorded.rgba);
+}
+}  // namespace
