@@ -18,6 +18,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "input_record.h"
+#include "options.h"
 
 namespace {
 using voltaris::InputEvent;
@@ -136,6 +137,22 @@ TEST(InputRecordFormat, FaultsNameTheFileAndTheLine) {
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->events.size(), 1u);
   EXPECT_EQ(read->endFrame, 11u);
+}
+
+TEST(InputRecordFormat, OptionsTakeOneFileAndNotBoth) {
+  std::string error;
+  auto options = voltaris::parseOptions({"--record", "a.rec"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->record, "a.rec");
+  options = voltaris::parseOptions({"--replay=b.rec"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->replay, "b.rec");
+  EXPECT_FALSE(voltaris::parseOptions({"--replay"}, &error));
+  EXPECT_EQ(error, "--replay needs a file name");
+  EXPECT_FALSE(voltaris::parseOptions({"--record=", "x"}, &error));
+  EXPECT_FALSE(voltaris::parseOptions({"--record", "a.rec", "--replay", "a.rec"}, &error));
+  EXPECT_EQ(error, "--record and --replay cannot be used together");
+  EXPECT_NE(voltaris::usage().find("P = pause/resume"), std::string::npos);
 }
 
 TEST(InputRecordFormat, TheProgramRefusesABrokenOrUnwritableFileInOneMessage) {
