@@ -21,7 +21,8 @@ void collect(const engine::Node& node, const engine::Transform& parentToWorld, b
     bool wanted = !touchAreas;
     if (touchAreas) {
       const auto* widget = dynamic_cast<const engine::Widget*>(&node);
-      wanted = widget && widget->isTouchEnabled() && widget->isEnabled();
+      wanted = widget ? widget->isTouchEnabled() && widget->isEnabled()
+                      : engine::Director::instance().events().hasTouchListener(&node);
     }
     if (wanted) out.push_back(toWorld.hull(size));
   }

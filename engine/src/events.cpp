@@ -56,6 +56,11 @@ void EventDispatcher::removeListenersFor(const Node* node) {
   // Dead entries are dropped lazily, at the next dispatch.
 }
 
+bool EventDispatcher::hasTouchListener(const Node* node) const {
+  return std::any_of(touch_.begin(), touch_.end(),
+                     [&](const TouchEntry& e) { return e.alive && e.node == node && e.listener->enabled; });
+}
+
 std::vector<EventDispatcher::TouchEntry*> EventDispatcher::orderedForBegan() {
   touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](const TouchEntry& e) { return !e.alive; }),
                touch_.end());

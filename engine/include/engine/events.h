@@ -60,6 +60,8 @@ class EventDispatcher {
   void removeListener(const RefCounted* listener);
   void removeListenersFor(const Node* node);
   std::size_t listenerCount() const { return touch_.size() + keys_.size(); }
+  /// True when an enabled touch listener is bound to `node` (for debug overlays).
+  bool hasTouchListener(const Node* node) const;
 
   /// Input from the backend or a test. A second touch while one is down is
   /// ignored; a touch nobody claims is dropped.
