@@ -143,50 +143,20 @@ void Taxi(cairo_t* cr) {  // file 1: hatchback with roof sign and checker band, 
 }
 
 void Police(cairo_t* cr) {  // file 2: black-and-white cruiser with a light bar
-  RoundPoly(cr,
-            {{10, 84},
-             {10, 60},
-             {22, 53},
-             {48, 50},
-             {64, 30},
-             {118, 30},
-             {136, 50},
-             {162, 53},
-             {170, 63},
-             {170, 84}},
-            8);
+  const std::vector<std::pair<double, double>> shell = {{10, 84},  {10, 60},  {22, 53},  {48, 50},
+                                                        {64, 30},  {118, 30}, {136, 50}, {162, 53},
+                                                        {170, 63}, {170, 84}};
+  RoundPoly(cr, shell, 8);
   Paint(cr, Hex(0x262436), 30, 84);
   // white doors
   cairo_save(cr);
-  RoundPoly(cr,
-            {{10, 84},
-             {10, 60},
-             {22, 53},
-             {48, 50},
-             {64, 30},
-             {118, 30},
-             {136, 50},
-             {162, 53},
-             {170, 63},
-             {170, 84}},
-            8);
+  RoundPoly(cr, shell, 8);
   cairo_clip(cr);
   RoundRect(cr, 54, 30, 80, 60, 0);
   FillShaded(cr, Hex(0xf4f6fb), 30, 84);
   cairo_new_path(cr);
   cairo_restore(cr);
-  RoundPoly(cr,
-            {{10, 84},
-             {10, 60},
-             {22, 53},
-             {48, 50},
-             {64, 30},
-             {118, 30},
-             {136, 50},
-             {162, 53},
-             {170, 63},
-             {170, 84}},
-            8);
+  RoundPoly(cr, shell, 8);
   Outline(cr, kLine, kInkC);
   Glass(cr, {{58, 50}, {70, 35}, {90, 35}, {90, 50}});
   Glass(cr, {{96, 50}, {96, 35}, {114, 35}, {128, 50}});
