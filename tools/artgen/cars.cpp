@@ -578,13 +578,7 @@ void ItemCar(Canvas& c, int frame) {
   SoftPaint(c, glow, 14, Hex(0xfff0a0), 0.9);
   cairo_save(cr);
   cairo_translate(cr, 90, 56);
-  for (int i = 0; i < 12; ++i) {
-    double a = i * M_PI / 6 + frame * M_PI / 24;
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 100 * std::cos(a - 0.09), 100 * std::sin(a - 0.09));
-    cairo_line_to(cr, 100 * std::cos(a + 0.09), 100 * std::sin(a + 0.09));
-    cairo_close_path(cr);
-  }
+  RayFan(cr, 12, 100, 0.09, frame * M_PI / 24);
   SetColor(cr, Hex(0xffffff), 0.28);
   cairo_fill(cr);
   cairo_restore(cr);

@@ -598,13 +598,7 @@ void JointSky(Output& out, int act) {
   // speed rays from the centre: the close-up is a dramatic moment
   cairo_save(cr);
   cairo_translate(cr, w / 2.0, h / 2.0);
-  for (int i = 0; i < 24; ++i) {
-    double a = i * M_PI / 12;
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 900 * std::cos(a - 0.05), 900 * std::sin(a - 0.05));
-    cairo_line_to(cr, 900 * std::cos(a + 0.05), 900 * std::sin(a + 0.05));
-    cairo_close_path(cr);
-  }
+  RayFan(cr, 24, 900, 0.05);
   SetColor(cr, p.glow, 0.13);
   cairo_fill(cr);
   cairo_restore(cr);

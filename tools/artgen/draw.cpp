@@ -145,6 +145,16 @@ void RoundPoly(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, d
   cairo_close_path(cr);
 }
 
+void RayFan(cairo_t* cr, int count, double length, double halfWidth, double startAngle) {
+  for (int i = 0; i < count; ++i) {
+    double a = i * 2 * M_PI / count + startAngle;
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, length * std::cos(a - halfWidth), length * std::sin(a - halfWidth));
+    cairo_line_to(cr, length * std::cos(a + halfWidth), length * std::sin(a + halfWidth));
+    cairo_close_path(cr);
+  }
+}
+
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   if (rx <= 0 || ry <= 0) return;
   cairo_save(cr);

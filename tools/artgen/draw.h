@@ -84,6 +84,9 @@ void Poly(cairo_t* cr, const std::vector<std::pair<double, double>>& pts);
 void RoundPoly(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, double r);
 // Adds an ellipse path centred at (cx, cy).
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Adds `count` thin triangles from (0, 0) out to `length`, evenly spaced from `startAngle`
+// (radians), each `halfWidth` radians either side of its direction: sun rays and speed lines.
+void RayFan(cairo_t* cr, int count, double length, double halfWidth, double startAngle = 0);
 
 // Fills the current path with a vertical gradient from light (top) to dark (bottom) around the base colour,
 // keeping the path.

@@ -345,13 +345,7 @@ void ActCard(Output& out, int act, bool locked) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_translate(cr, w / 2.0, h * 0.42);
-    for (int i = 0; i < 16; ++i) {
-      double a = i * M_PI / 8;
-      cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, 900 * std::cos(a - 0.08), 900 * std::sin(a - 0.08));
-      cairo_line_to(cr, 900 * std::cos(a + 0.08), 900 * std::sin(a + 0.08));
-      cairo_close_path(cr);
-    }
+    RayFan(cr, 16, 900, 0.08);
     SetColor(cr, Hex(0xffffff), 0.08);
     cairo_fill(cr);
     cairo_identity_matrix(cr);
@@ -514,13 +508,7 @@ void TitleArt(Output& out) {
     }
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h * 0.62);
-    for (int i = 0; i < 20; ++i) {
-      double a = i * M_PI / 10;
-      cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, 1500 * std::cos(a - 0.06), 1500 * std::sin(a - 0.06));
-      cairo_line_to(cr, 1500 * std::cos(a + 0.06), 1500 * std::sin(a + 0.06));
-      cairo_close_path(cr);
-    }
+    RayFan(cr, 20, 1500, 0.06);
     SetColor(cr, Hex(0x7fd0c8), 0.08);
     cairo_fill(cr);
     cairo_restore(cr);
