@@ -12,13 +12,6 @@ namespace {
 // finished within this much of its end.
 constexpr double kEndTolerance = 1e-5;
 
-template <class T, class... Args>
-T* autoreleased(Args&&... args) {
-  auto* action = new T(std::forward<Args>(args)...);
-  action->autorelease();
-  return action;
-}
-
 // Rounds to the nearest byte; the value is never negative.
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
   return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f);

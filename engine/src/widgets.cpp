@@ -24,13 +24,6 @@ Color4 tint(const Node& node, uint8_t alpha = 255) {
   const Color3 c = node.displayedColor();
   return {c.r, c.g, c.b, uint8_t(unsigned(alpha) * node.displayedOpacity() / 255u)};
 }
-
-template <class T>
-T* autoreleased() {
-  auto* object = new T();
-  object->autorelease();
-  return object;
-}
 }  // namespace
 
 // --- Widget ---

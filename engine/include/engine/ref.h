@@ -98,4 +98,13 @@ Ref<T> make(Args&&... args) {
   return Ref<T>::adopt(new T(std::forward<Args>(args)...));
 }
 
+/// Makes a new object and hands the creator's reference to the release pool:
+/// it belongs to whatever it is added to (or is gone at the end of the frame).
+template <class T, class... Args>
+T* autoreleased(Args&&... args) {
+  T* object = new T(std::forward<Args>(args)...);
+  object->autorelease();
+  return object;
+}
+
 }  // namespace engine
