@@ -44,6 +44,8 @@ class Property_Global {
   int Get_ComboLimit() const { return m_nComboLimit; }
   /// When true the board solves every hint by itself (demonstration).
   bool Get_Autoplay() const { return m_bAutoplay; }
+  /// Turns the demonstration on or off (for tests and tools; play never does).
+  void Set_Autoplay(bool on) { m_bAutoplay = on; }
 
   Property_Global(const Property_Global&) = delete;
   Property_Global& operator=(const Property_Global&) = delete;
