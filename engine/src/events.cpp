@@ -11,15 +11,11 @@
 namespace engine {
 
 TouchListener* TouchListener::create() {
-  auto* l = new TouchListener();
-  l->autorelease();
-  return l;
+  return autoreleased<TouchListener>();
 }
 
 KeyListener* KeyListener::create() {
-  auto* l = new KeyListener();
-  l->autorelease();
-  return l;
+  return autoreleased<KeyListener>();
 }
 
 void EventDispatcher::addTouchListener(TouchListener* listener, Node* node) {

@@ -24,9 +24,7 @@ Node::~Node() {
 }
 
 Node* Node::create() {
-  auto* node = new Node();
-  node->autorelease();
-  return node;
+  return autoreleased<Node>();
 }
 
 Transform Node::nodeToParentTransform() const {

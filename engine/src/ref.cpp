@@ -13,15 +13,17 @@ std::vector<RefCounted*>& pool() {
   static std::vector<RefCounted*> objects;
   return objects;
 }
+
+[[noreturn]] void fail(const char* message) {
+  std::fprintf(stderr, "engine: %s\n", message);
+  std::abort();
+}
 }  // namespace
 
 RefCounted::~RefCounted() = default;
 
 void RefCounted::releaseLast() {
-  if (refs_ <= 0) {
-    std::fprintf(stderr, "engine: release() called on an object that has no reference left\n");
-    std::abort();
-  }
+  if (refs_ <= 0) fail("release() called on an object that has no reference left");
   refs_ = 0;
   delete this;
 }
@@ -29,6 +31,13 @@ void RefCounted::releaseLast() {
 RefCounted* RefCounted::autorelease() {
   ReleasePool::add(this);
   return this;
+}
+
+void RefCounted::checkAdoptable() const {
+#ifndef NDEBUG
+  if (pooledRefs_ >= refs_)
+    fail("Ref::adopt() took an object whose reference is already in the release pool");
+#endif
 }
 
 void ReleasePool::add(RefCounted* object) {
@@ -41,6 +50,11 @@ void ReleasePool::add(RefCounted* object) {
     return true;
   }();
   (void)drainsAtExit;
+#ifndef NDEBUG
+  if (object->pooledRefs_ >= object->refs_)
+    fail("autorelease() called on an object already in the release pool");
+#endif
+  ++object->pooledRefs_;
   pool().push_back(object);
 }
 
@@ -50,7 +64,10 @@ void ReleasePool::drain() {
   while (!pool().empty()) {
     std::vector<RefCounted*> batch;
     batch.swap(pool());
-    for (RefCounted* object : batch) object->release();
+    for (RefCounted* object : batch) {
+      --object->pooledRefs_;
+      object->release();
+    }
   }
 }
 

@@ -14,9 +14,7 @@ Scene::Scene() {
 Scene::~Scene() = default;
 
 Scene* Scene::create() {
-  auto* scene = new Scene();
-  scene->autorelease();
-  return scene;
+  return autoreleased<Scene>();
 }
 
 Scene* Scene::createWithPhysics(Vec2 gravity) {
@@ -34,10 +32,9 @@ ColorLayer* ColorLayer::create(Color4 color) {
 }
 
 ColorLayer* ColorLayer::create(Color4 color, Size size) {
-  auto* layer = new ColorLayer();
+  auto* layer = autoreleased<ColorLayer>();
   layer->setContentSize(size);
   layer->setFillColor(color);
-  layer->autorelease();
   return layer;
 }
 

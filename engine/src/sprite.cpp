@@ -8,9 +8,7 @@ Sprite::Sprite() {
 }
 
 Sprite* Sprite::create() {
-  auto* sprite = new Sprite();
-  sprite->autorelease();
-  return sprite;
+  return autoreleased<Sprite>();
 }
 
 Sprite* Sprite::create(std::string_view imagePath) {

@@ -31,12 +31,11 @@ Text::Text() {
 }
 
 Text* Text::create(std::string_view text, std::string_view fontFile, float fontSize) {
-  auto* node = new Text();
+  auto* node = autoreleased<Text>();
   node->text_ = text;
   node->fontFile_ = fontFile;
   node->fontSize_ = fontSize;
   node->remeasure();
-  node->autorelease();
   return node;
 }
 

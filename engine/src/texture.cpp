@@ -124,9 +124,7 @@ std::string Image::encodePng() const {
 }
 
 Texture* Texture::create(Image image, std::string name) {
-  auto* texture = new Texture(std::move(image), std::move(name));
-  texture->autorelease();
-  return texture;
+  return autoreleased<Texture>(std::move(image), std::move(name));
 }
 
 Texture::Texture(Image image, std::string name)

@@ -78,9 +78,7 @@ void setImage(Node* node, const std::string& path) {
 }  // namespace
 
 Timeline* Timeline::create(std::shared_ptr<const TimelineData> data) {
-  auto* timeline = new Timeline(std::move(data));
-  timeline->autorelease();
-  return timeline;
+  return autoreleased<Timeline>(std::move(data));
 }
 
 Timeline::Timeline(std::shared_ptr<const TimelineData> data)

@@ -49,8 +49,7 @@ ListView::ListView() {
 ListView::~ListView() = default;
 
 ListView* ListView::create(Size size) {
-  auto* list = new ListView();
-  list->autorelease();
+  auto* list = autoreleased<ListView>();
   list->setContentSize(size);
   return list;
 }
@@ -230,8 +229,7 @@ void ListView::interceptTouch(TouchEvent event, Widget*, const Touch& touch) {
 }
 
 Widget* ListView::cloneWidget() const {
-  auto* copy = new ListView();
-  copy->autorelease();
+  auto* copy = autoreleased<ListView>();
   copyPanelState(*copy);
   copy->direction_ = direction_;
   copy->gravity_ = gravity_;
@@ -254,8 +252,7 @@ PageView::PageView() {
 }
 
 PageView* PageView::create(Size size) {
-  auto* pages = new PageView();
-  pages->autorelease();
+  auto* pages = autoreleased<PageView>();
   pages->setContentSize(size);
   return pages;
 }
@@ -381,8 +378,7 @@ void PageView::interceptTouch(TouchEvent event, Widget*, const Touch& touch) {
 }
 
 Widget* PageView::cloneWidget() const {
-  auto* copy = new PageView();
-  copy->autorelease();
+  auto* copy = autoreleased<PageView>();
   copyPanelState(*copy);
   copy->Node::setContentSize(contentSize());
   for (Node* n : pages()) copy->addPage(LayoutLoader::clone(n));

@@ -3,8 +3,12 @@
 // Every engine object (nodes, actions, listeners) counts its own references.
 // A new object starts with one reference owned by whoever made it; `Ref<T>`
 // adopts or shares references; `autorelease()` hands the creator's reference to
-// the frame's release pool, which lets go of it at the end of the frame, so an
-// object made with `new` and added to a parent belongs to that parent.
+// the frame's release pool, which lets go of it at the end of the frame.
+// Objects are made with `make<T>()` (the caller holds the one reference) or
+// `autoreleased<T>()` (the pool holds it, so the object belongs to whatever it
+// is added to). A debug build aborts when the pool would hold more references
+// than the object has, or when `Ref::adopt` takes a reference the pool owns:
+// both mean the creator's one reference was handed over twice.
 #pragma once
 
 #include <cstddef>
@@ -34,10 +38,21 @@ class RefCounted {
   /// of the current frame (or at the next `ReleasePool::drain()`).
   RefCounted* autorelease();
   int referenceCount() const { return refs_; }
+  /// How many of the references are waiting in the release pool.
+  int pooledReferenceCount() const { return pooledRefs_; }
+  /// Aborts (in a debug build) unless the object has a reference of its own
+  /// outside the release pool for a new owner to take over.
+  void checkAdoptable() const;
 
  private:
+  friend class ReleasePool;
   void releaseLast();
   int refs_ = 1;
+  // References owned by the release pool; never more than `refs_`. Counted
+  // rather than flagged: an object may be retained and autoreleased again
+  // while its first pool reference is pending (an action keeping its target
+  // alive to the end of the frame).
+  int pooledRefs_ = 0;
 };
 
 /// Objects whose references are dropped at the end of the frame.
@@ -73,6 +88,9 @@ class Ref {
 
   /// Takes over the caller's reference without retaining again.
   static Ref adopt(T* object) {
+#ifndef NDEBUG
+    if (object) object->checkAdoptable();
+#endif
     Ref r;
     r.ptr_ = object;
     return r;
@@ -81,12 +99,32 @@ class Ref {
   void reset() {
     if (ptr_) std::exchange(ptr_, nullptr)->release();
   }
-  T* get() const { return ptr_; }
-  T* operator->() const { return ptr_; }
-  T& operator*() const { return *ptr_; }
-  explicit operator bool() const { return ptr_ != nullptr; }
-  friend bool operator==(const Ref& a, const Ref& b) { return a.ptr_ == b.ptr_; }
-  friend bool operator==(const Ref& a, const T* b) { return a.ptr_ == b; }
+  /// Hands this handle's reference to the release pool and empties the handle.
+  /// For an object built in steps that may fail: it stays in a handle (and is
+  /// deleted on failure) until it is whole, then belongs to whatever it is added to.
+  T* handToPool() {
+    T* object = std::exchange(ptr_, nullptr);
+    if (object) object->autorelease();
+    return object;
+  }
+  T* get() const {
+    return ptr_;
+  }
+  T* operator->() const {
+    return ptr_;
+  }
+  T& operator*() const {
+    return *ptr_;
+  }
+  explicit operator bool() const {
+    return ptr_ != nullptr;
+  }
+  friend bool operator==(const Ref& a, const Ref& b) {
+    return a.ptr_ == b.ptr_;
+  }
+  friend bool operator==(const Ref& a, const T* b) {
+    return a.ptr_ == b;
+  }
 
  private:
   T* ptr_ = nullptr;
