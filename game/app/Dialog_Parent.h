@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/Layer_Orvo.h"
+#include "engine/ref.h"
 
 class Dialog_Parent : public Layer_Orvo {
  public:
@@ -36,17 +37,13 @@ class Dialog_Instance : public Dialog_Parent {
   /// `SettingDialog(args...)`; autoreleased; null when building fails.
   template <class... Args>
   static Dialog* makeLayer(Layer_Orvo* parent, Args&&... args) {
-    auto* dialog = new Dialog();
-    if (!dialog->initWithColor(Dialog::kBackgroundColor)) {
-      delete dialog;
-      return nullptr;
-    }
-    instance = dialog;
-    dialog->m_pSelf = dialog;
+    engine::Ref<Dialog> dialog = engine::make<Dialog>();
+    if (!dialog->initWithColor(Dialog::kBackgroundColor)) return nullptr;  // the handle deletes it
+    instance = dialog.get();
+    dialog->m_pSelf = dialog.get();
     dialog->m_pParentLayer = parent;
     dialog->SettingDialog(std::forward<Args>(args)...);
-    dialog->autorelease();
-    return dialog;
+    return dialog.handToPool();
   }
 
   // Only the dialog that is still the newest clears `instance`: a closing

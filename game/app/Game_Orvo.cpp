@@ -1,9 +1,7 @@
 // Base of the battle objects; see Game_Orvo.h.
 #include "app/Game_Orvo.h"
 
-Game_Orvo::Game_Orvo() {
-  autorelease();
-}
+Game_Orvo::Game_Orvo() = default;
 
 Game_Orvo::~Game_Orvo() = default;
 

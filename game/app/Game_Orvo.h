@@ -8,7 +8,8 @@
 
 class Game_Orvo : public engine::Node {
  public:
-  /// Autoreleased: the object belongs to whichever node it is added to.
+  /// Subclasses are made with engine::autoreleased<T>() (owned by the node
+  /// they are added to) or engine::make<T>().
   Game_Orvo();
   ~Game_Orvo() override;
 

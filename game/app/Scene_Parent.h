@@ -7,6 +7,7 @@
 
 #include "app/Layer_Orvo.h"
 #include "engine/math.h"
+#include "engine/ref.h"
 #include "engine/scene.h"
 
 class Scene_Parent : public Layer_Orvo {
@@ -24,13 +25,9 @@ class Scene_Instance : public Scene_Parent {
   /// Makes the layer and builds its content; null (and nothing left) when
   /// building fails.
   static Layer* create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-      delete layer;
-      return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    engine::Ref<Layer> layer = engine::make<Layer>();
+    if (!layer->init()) return nullptr;  // the handle deletes it
+    return layer.handToPool();
   }
 
   /// A new engine scene holding a new layer of this class, which becomes

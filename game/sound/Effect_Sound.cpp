@@ -22,11 +22,10 @@ const Table_Sound* Sounds() {
 
 Effect_Sound* Effect_Sound::Create() {
   if (instance) return instance;
+  // The player belongs to no node: the creator's reference is the lasting
+  // one, kept for the whole run and handed to the release pool by Destroy().
   auto* player = new Effect_Sound();
   instance = player;
-  // The release pool takes the creator's reference; the extra one keeps the player for the whole run.
-  player->autorelease();
-  player->retain();
   player->PreloadSounds();
   return player;
 }
@@ -35,7 +34,7 @@ void Effect_Sound::Destroy() {
   Effect_Sound* player = instance;
   if (!player) return;
   instance = nullptr;
-  player->release();
+  player->autorelease();
 }
 
 Effect_Sound::~Effect_Sound() {

@@ -66,11 +66,7 @@ std::string loadingText(int percent) {
 // The scene itself: the title music plays while it is on screen.
 class DemoScene : public engine::Scene {
  public:
-  static DemoScene* create() {
-    auto* scene = new DemoScene();
-    scene->autorelease();
-    return scene;
-  }
+  static DemoScene* create() { return engine::autoreleased<DemoScene>(); }
   void onEnter() override {
     engine::Scene::onEnter();
     if (music_ < 0) music_ = engine::Director::instance().audio().playTrack(kDemoMusic, true, kMusicVolume);

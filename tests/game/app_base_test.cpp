@@ -109,7 +109,7 @@ TEST_F(BaseClassTest, AnOlderDialogGoingAwayLeavesTheNewestOneInGet) {
 
 TEST_F(BaseClassTest, ABattleObjectBelongsToTheNodeItIsAddedTo) {
   engine::Ref<engine::Node> owner = engine::make<engine::Node>();
-  auto* object = new Object_Sample();
+  auto* object = engine::autoreleased<Object_Sample>();
   owner->addChild(object);
   engine::ReleasePool::drain();
   EXPECT_EQ(object->referenceCount(), 1);
