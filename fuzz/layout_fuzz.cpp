@@ -1,7 +1,10 @@
 // Fuzz target for layout documents: arbitrary text is parsed, and every
 // document that parses is built into a tree, its timeline is played across its
 // whole length and the tree is cloned. A broken document may only give an
-// error message; a crash or a sanitizer report is a bug.
+// error message; a crash or a sanitizer report is a bug. Inputs stay small
+// (libFuzzer's -max_len), so the corpus seeds documents nested right at the
+// node depth bound and one past it; nesting far deeper than that, and JSON
+// brackets nested by the hundred thousand, are cases of the layout unit tests.
 #include <cstddef>
 #include <cstdint>
 #include <string>

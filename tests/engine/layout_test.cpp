@@ -213,6 +213,19 @@ TEST_F(LayoutTest, MissingImagesLoadTheNodeEmptyAndNameThePath) {
   EXPECT_NE(LayoutLoader::findAs<engine::Sprite>(result.node.get(), "sprite_ok")->texture(), nullptr);
 }
 
+TEST_F(LayoutTest, MissingImagesDeepInTheTreeNameTheNodesPath) {
+  std::string error;
+  auto doc = LayoutLoader::parse(
+      R"({"nodes": [{}, {"children": [{"type": "sprite"}, {"type": "image", "image": "images/gone.png"}]}]})",
+      "Test/Doc.csb", &error);
+  ASSERT_NE(doc, nullptr) << error;
+  std::vector<std::string> warnings;
+  engine::Ref<Node> root(LayoutLoader::instantiate(*doc, &warnings));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].rfind("Test/Doc.csb: nodes[1].children[1].image: images/gone.png", 0), 0u)
+      << warnings[0];
+}
+
 TEST_F(LayoutTest, BrokenFilesGiveOneMessageWithFileAndPlace) {
   std::string error;
   EXPECT_EQ(LayoutLoader::loadNode("layouts/Gallery/Broken.csb", &error), nullptr);
@@ -247,6 +260,19 @@ TEST_F(LayoutTest, BadValuesAreReportedByTheirJsonPath) {
       {R"({"nodes": [{"z": 1.5}]})", "Test/Doc.csb: nodes[0].z: expected a whole number"},
       {R"({"nodes": [{"type": "loadingbar", "percent": 101}]})",
        "Test/Doc.csb: nodes[0].percent: expected a percent from 0 to 100"},
+      // one key, read by kind
+      {R"({"nodes": [{"type": "loadingbar", "direction": "up"}]})",
+       "Test/Doc.csb: nodes[0].direction: expected \"left\" or \"right\""},
+      {R"({"nodes": [{"type": "listview", "direction": "left"}]})",
+       "Test/Doc.csb: nodes[0].direction: expected \"vertical\" or \"horizontal\""},
+      {R"({"nodes": [{"type": "pageview", "direction": "vertical"}]})",
+       "Test/Doc.csb: nodes[0].direction: field does not apply to this node type"},
+      {R"({"nodes": [{"type": "text", "align": "middle"}]})",
+       "Test/Doc.csb: nodes[0].align: expected \"left\", \"center\" or \"right\""},
+      {R"({"nodes": [{}, {"children": [{"children": [{"type": "sprite", "blend": 1}]}]}]})",
+       "Test/Doc.csb: nodes[1].children[0].children[0].blend: expected a string"},
+      {R"({"timeline": {"events": [{"frame": 1}, {"name": "x"}]}})",
+       "Test/Doc.csb: timeline.events[1]: an event needs a \"frame\" of 0 or more"},
       {R"({"timeline": {"tracks": [{"node": "a", "property": "size", "keys": []}]}})",
        "Test/Doc.csb: timeline.tracks[0].property: unknown property \"size\" (position, scale, rotation, "
        "visible, "
@@ -311,4 +337,51 @@ TEST_F(LayoutTest, DemoSceneLoadsCleanly) {
     EXPECT_NE(LayoutLoader::find(result.node.get(), name), nullptr) << name;
   }
   EXPECT_EQ(LayoutLoader::document("layouts/Demo/DemoScene.csb")->timeline->duration, 120);
+}
+
+namespace {
+// A document whose nodes nest `depth` deep (1: one node in "nodes"); the
+// deepest is named "deepest".
+std::string nestedNodes(int depth) {
+  std::string text = R"({"nodes": [)";
+  for (int i = 1; i < depth; ++i) text += R"({"children": [)";
+  text += R"({"name": "deepest"})";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+int depthBelow(const Node* root, const Node* node) {
+  int depth = 0;
+  for (; node && node != root; node = node->parent()) ++depth;
+  return depth;
+}
+}  // namespace
+
+TEST_F(LayoutTest, NodesNestedToTheBoundLoadBuildAndClone) {
+  constexpr int kDepth = LayoutLoader::kMaxNodeDepth;
+  std::string error;
+  auto doc = LayoutLoader::parse(nestedNodes(kDepth), "Test/Deep.csb", &error);
+  ASSERT_NE(doc, nullptr) << error;
+  engine::Ref<Node> root(LayoutLoader::instantiate(*doc));
+  EXPECT_EQ(depthBelow(root.get(), LayoutLoader::find(root.get(), "deepest")), kDepth);
+  engine::Ref<Node> copy(LayoutLoader::clone(root.get()));
+  EXPECT_EQ(depthBelow(copy.get(), LayoutLoader::find(copy.get(), "deepest")), kDepth);
+}
+
+TEST_F(LayoutTest, DeeperNestingIsRefusedWithAMessageNotACrash) {
+  // The message names the first node past the bound.
+  std::string tooDeep = "Test/Doc.csb: nodes[0]";
+  for (int i = 1; i < LayoutLoader::kMaxNodeDepth + 1; ++i) tooDeep += ".children[0]";
+  tooDeep += ": nodes nested more than 64 deep";
+  EXPECT_EQ(parseError(nestedNodes(LayoutLoader::kMaxNodeDepth + 1)), tooDeep);
+  EXPECT_EQ(parseError(nestedNodes(5000)), tooDeep);
+
+  // JSON brackets far deeper than any stack could recurse through.
+  constexpr std::size_t kBrackets = 200000;
+  const std::string open(kBrackets, '['), close(kBrackets, ']');
+  EXPECT_EQ(parseError(open + close), "Test/Doc.csb: the document must be a JSON object { ... }");
+  EXPECT_EQ(parseError(R"({"nodes": [{"name": )" + open + close + "}]}"),
+            "Test/Doc.csb: nodes[0].name: expected a string");
+  EXPECT_EQ(parseError(R"({"_note": )" + open + close + "}"), "(parsed)");  // notes are never walked
+  EXPECT_EQ(parseError(open).rfind("Test/Doc.csb: line 1, column 200001: ", 0), 0u);
 }

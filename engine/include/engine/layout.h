@@ -8,6 +8,8 @@
 // ("line 4, column 12" for bad JSON, a JSON path such as
 // "nodes[2].children[0].position: expected [x, y]" for a bad value). A missing
 // image does not fail the load: the node shows nothing and the load reports it.
+// Nodes nest at most `LayoutLoader::kMaxNodeDepth` deep; a deeper document is
+// refused with a message rather than taking the reader down.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +46,6 @@ enum class NodeKind {
 struct NodeDesc {
   NodeKind kind = NodeKind::Node;
   std::string name;
-  std::string where;  ///< JSON path of the node, for messages.
   Vec2 position;
   std::optional<Vec2> anchor;
   std::optional<Size> size;
@@ -108,6 +109,11 @@ struct LayoutResult {
 
 class LayoutLoader {
  public:
+  /// The deepest a document may nest its nodes: the document's `nodes` are at
+  /// depth 1, their children at 2. Far beyond any hand-made layout; the bound
+  /// keeps reading, building and cloning a tree shallow enough to recurse.
+  static constexpr int kMaxNodeDepth = 64;
+
   /// Loads (or takes from the cache) the document at `path` and builds a fresh
   /// tree. The root is a plain node at (0, 0), anchor (0, 0).
   static LayoutResult load(std::string_view path);
