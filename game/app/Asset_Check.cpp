@@ -1,9 +1,12 @@
 // The asset check; see Asset_Check.h.
 #include "app/Asset_Check.h"
 
-#include <set>
+#include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "engine/files.h"
+#include "engine/layout.h"
 #include "engine/media_probe.h"
 #include "engine/texture.h"
 #include "table/Table_Car.h"
@@ -17,12 +20,76 @@
 #include "table/Table_Robot.h"
 #include "table/Table_RobotPartsInfo.h"
 #include "table/Table_Sound.h"
+#include "table/Table_Text.h"
 
 namespace {
 
 void AddAll(std::vector<std::string>& to, const std::vector<std::string>& from) {
   for (const auto& path : from)
     if (!path.empty()) to.push_back(path);
+}
+
+// Every printable ASCII character: counters, names and English texts.
+constexpr const char* kLatinSample =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+// One asset to check: where a layout names it (empty when the code does) and,
+// for a font, the text it must draw.
+struct Wanted {
+  std::string namedBy;
+  std::string sample;
+};
+using WantedAssets = std::map<std::string, Wanted>;
+
+// The first place that names a path is the one a fault message gives.
+void Want(WantedAssets& assets, const std::string& path, const std::string& namedBy = {},
+          std::string_view sample = {}) {
+  if (path.empty()) return;
+  assets.try_emplace(path, Wanted{namedBy, {}}).first->second.sample += sample;
+}
+
+void WantAll(WantedAssets& assets, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) Want(assets, path);
+}
+
+// The pictures and fonts of one node and its children; `where` is the node's
+// place in the document ("nodes[3].children[0]"). A text node's own text joins
+// its font's sample: a layout must not show a character its font lacks.
+void WantNodeAssets(const engine::NodeDesc& node, const std::string& where, WantedAssets& images,
+                    WantedAssets& fonts) {
+  Want(images, node.image, where);
+  for (const std::string& image : node.images) Want(images, image, where);
+  if (node.kind == engine::NodeKind::Text) Want(fonts, node.font, where, node.text);
+  for (std::size_t i = 0; i < node.children.size(); ++i) {
+    WantNodeAssets(node.children[i], where + ".children[" + std::to_string(i) + "]", images, fonts);
+  }
+}
+
+// Reads and parses every layout: a broken one is a fault, a sound one adds
+// the pictures and fonts it names. Returns how many were read.
+std::size_t CheckLayouts(WantedAssets& images, WantedAssets& fonts, std::vector<std::string>& faults) {
+  const std::vector<std::string> layouts = Get_LayoutAssetPaths();
+  for (const std::string& layout : layouts) {
+    std::string error;
+    const auto text = engine::Files::read(layout, &error);
+    const auto document = text ? engine::LayoutLoader::parse(*text, layout, &error) : nullptr;
+    if (!document) {
+      faults.push_back(error);
+      continue;
+    }
+    for (std::size_t i = 0; i < document->nodes.size(); ++i) {
+      WantNodeAssets(document->nodes[i], layout + " nodes[" + std::to_string(i) + "]", images, fonts);
+    }
+    const std::vector<engine::Track>& tracks = document->timeline->tracks;
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+      if (tracks[t].property != engine::TrackProperty::Image) continue;
+      for (std::size_t k = 0; k < tracks[t].keys.size(); ++k) {
+        Want(images, tracks[t].keys[k].image,
+             layout + " timeline.tracks[" + std::to_string(t) + "].keys[" + std::to_string(k) + "]");
+      }
+    }
+  }
+  return layouts.size();
 }
 
 }  // namespace
@@ -72,42 +139,81 @@ std::vector<std::string> Get_SoundAssetPaths() {
 }
 
 std::vector<std::string> Get_FontAssetPaths() {
-  return {"Font/NanumBarunGothic.ttf", "Font/joystix monospace.ttf"};
+  return {Table_Text::kKoreanFont, "Font/joystix monospace.ttf"};
+}
+
+std::vector<std::string> Get_LayoutAssetPaths() {
+  namespace fs = std::filesystem;
+  const fs::path& root = engine::Files::assetRoot();
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".csb" && it->is_regular_file(ec)) {
+      paths.push_back(it->path().lexically_relative(root).generic_string());
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+std::string Get_FontSampleText(const std::string& fontPath) {
+  std::string sample = kLatinSample;
+  const bool korean = fontPath == Table_Text::kKoreanFont;
+  for (int text = C_R_TEXT_CITY; text <= C_R_TEXT_EXP; ++text) {
+    sample += Table_Text::Get_EnglishText(C_R_TEXT(text));
+    if (korean) sample += Table_Text::Get_KoreanText(C_R_TEXT(text));
+  }
+  return sample;
 }
 
 bool Check_Assets(std::ostream& out, std::ostream& err) {
   // Judge the files under the asset root as they are now, not tables read earlier.
   Table_Game::Clear();
-  if (!Check_Tables(out, err)) return false;
+  std::vector<std::string> faults;
+  WantedAssets images, sounds, fonts;
+  // Without sound tables the paths they name are unknown; the rest is still checked.
+  if (Check_Tables(out, err)) {
+    WantAll(images, Get_ImageAssetPaths());
+    WantAll(sounds, Get_SoundAssetPaths());
+  } else {
+    faults.emplace_back();  // already told on `err`
+  }
+  WantAll(fonts, Get_FontAssetPaths());
+  out << "layouts: " << CheckLayouts(images, fonts, faults) << " checked\n";
+  for (auto& [path, wanted] : fonts) wanted.sample = Get_FontSampleText(path) + wanted.sample;
+
+  using Decoder = bool (*)(std::string_view bytes, const Wanted& wanted, std::string* error);
   struct Kind {
     const char* name;
-    std::vector<std::string> paths;
-    bool (*decodes)(std::string_view bytes, std::string* error);
+    const WantedAssets& assets;
+    Decoder decodes;
   };
   const Kind kinds[] = {
-      {"images", Get_ImageAssetPaths(),
-       [](std::string_view bytes, std::string* error) {
+      {"images", images,
+       [](std::string_view bytes, const Wanted&, std::string* error) {
          return engine::Image::decodePng(bytes, error).has_value();
        }},
-      {"sounds", Get_SoundAssetPaths(),
-       [](std::string_view bytes, std::string* error) { return engine::probeOggVorbis(bytes, error); }},
-      {"fonts", Get_FontAssetPaths(), &engine::probeFont},
+      {"sounds", sounds,
+       [](std::string_view bytes, const Wanted&, std::string* error) {
+         return engine::probeOggVorbis(bytes, error);
+       }},
+      {"fonts", fonts,
+       [](std::string_view bytes, const Wanted& wanted, std::string* error) {
+         return engine::probeFont(bytes, wanted.sample, error);
+       }},
   };
   for (const Kind& kind : kinds) {
-    const std::set<std::string> unique(kind.paths.begin(), kind.paths.end());
-    for (const std::string& path : unique) {
+    for (const auto& [path, wanted] : kind.assets) {
       std::string error;
       const auto bytes = engine::Files::read(path, &error);
-      if (!bytes) {
-        err << error << "\n";
-        return false;
-      }
-      if (!kind.decodes(*bytes, &error)) {
-        err << path << ": " << error << "\n";
-        return false;
-      }
+      if (bytes && kind.decodes(*bytes, wanted, &error)) continue;
+      if (bytes) error = path + ": " + error;
+      if (!wanted.namedBy.empty()) error += " (named by " + wanted.namedBy + ")";
+      faults.push_back(error);
     }
-    out << kind.name << ": " << unique.size() << " checked\n";
+    out << kind.name << ": " << kind.assets.size() << " checked\n";
   }
-  return true;
+  for (const std::string& fault : faults)
+    if (!fault.empty()) err << fault << "\n";
+  return faults.empty();
 }

@@ -1,9 +1,13 @@
-// The program's asset check: every table, and every image, sound and font the
-// game's code can ask for, must exist under the asset root and decode.
+// The program's asset check: every table, every layout document under the
+// asset root, and every image, sound and font that the game's code or a
+// layout can ask for, must exist and decode in full: pictures to their last
+// row, sounds to their last sample, fonts drawn with the real font library.
 //
 // The lists below grow with the code: a class that loads a new kind of asset
 // adds its paths here, so `voltaris --check-assets` (and its test) keep
-// covering everything the game can load.
+// covering everything the game can load. Layouts need no list: every *.csb
+// file under the root is read, and every picture and font its nodes and its
+// timeline name is checked.
 #pragma once
 
 #include <ostream>
@@ -15,12 +19,17 @@
 std::vector<std::string> Get_ImageAssetPaths();
 /// Every effect and music path of the sound table.
 std::vector<std::string> Get_SoundAssetPaths();
-/// The fonts the texts use.
+/// The fonts the code sets on texts.
 std::vector<std::string> Get_FontAssetPaths();
+/// Every layout document (*.csb) under the asset root, as sorted asset paths.
+std::vector<std::string> Get_LayoutAssetPaths();
+/// The text a font must be able to draw: Latin for every font, Hangul too for
+/// the font Korean texts use.
+std::string Get_FontSampleText(const std::string& fontPath);
 
 /// Reads the tables afresh from the asset root (the registry is rebuilt, so
-/// call it before a game starts, not during one), then checks every path of
-/// the three lists; prints a short
-/// summary on `out` and returns true, or names the first fault (file and what
-/// is wrong) on `err` and returns false.
+/// call it before a game starts, not during one), then checks every layout and
+/// every path of the lists and those the layouts name. Prints a short summary
+/// on `out`; every fault goes on `err` as one line naming the file and what is
+/// wrong (and the layout that names it). True when there is none.
 bool Check_Assets(std::ostream& out, std::ostream& err);

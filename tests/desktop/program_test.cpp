@@ -128,27 +128,46 @@ TEST_F(ProgramTest, HeadlessRunStepsTheFramesAndWritesADesignSizedScreenshot) {
   EXPECT_TRUE(std::filesystem::exists(dir / "saves"));
   EXPECT_EQ(engine::Director::instance().frameCount(), 0u);  // the program left a clean director
 }
-TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndNamesAMissingFolder) {
+TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndListsEveryFault) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(run({"--check-assets", "--assets", VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
             0);
   const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("layouts:"), std::string::npos) << out;
   EXPECT_NE(out.find("images:"), std::string::npos) << out;
   EXPECT_NE(out.find("sounds: 60 checked"), std::string::npos) << out;
   EXPECT_NE(out.find("fonts: 2 checked"), std::string::npos) << out;
 
+  // A copy with a cut title logo (only the demo layout names it) and a cut sound.
+  const auto broken = dir / "broken-assets";
+  std::filesystem::remove_all(broken);
+  std::filesystem::copy(VOLTARIS_ASSET_DIR, broken, std::filesystem::copy_options::recursive);
+  for (const char* path : {"Image/UI/Image/title_logo.png", "Sound/music_title.ogg"}) {
+    std::filesystem::resize_file(broken / path, std::filesystem::file_size(broken / path) / 2);
+  }
   struct Case {
     std::filesystem::path assets;
-    const char* expected;
+    std::vector<std::string> expected;
+    long lines;  // one per fault
   };
   std::filesystem::create_directories(dir / "empty-assets");
-  const Case cases[] = {{dir / "no-assets", "does not exist"}, {dir / "empty-assets", "Table/"}};
+  const Case cases[] = {
+      {dir / "no-assets", {"does not exist"}, 1},
+      // The tables, and both fonts the code sets.
+      {dir / "empty-assets", {"Table/", "Font/NanumBarunGothic.ttf: asset not found"}, 3},
+      {broken, {"Image/UI/Image/title_logo.png: corrupt PNG", "Sound/music_title.ogg: cut short"}, 2},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.assets.filename().string());
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(run({"--check-assets", "--assets", c.assets.string(), "--save-dir", (dir / "saves").string()}),
               1);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    testing::internal::GetCapturedStdout();
+    for (const std::string& line : c.expected) EXPECT_NE(err.find(line), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.lines) << err;
   }
+  std::filesystem::remove_all(broken);
 }
 }  // namespace

@@ -1,4 +1,6 @@
-// The program's asset check over the built assets, and the faults it names.
+// The program's asset check over the built assets, and the faults it names:
+// missing and cut pictures (also those only a layout names), cut and damaged
+// sounds, and fonts whose tables are garbage, each on a line of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +14,39 @@
 #include "table/Table_Game.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+uint32_t BigEndian32(const std::string& b, std::size_t at) {
+  return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
+         uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
+}
+
+// A copy of a font whose table directory is left as it is and whose tables
+// named in `tags` (all of them when empty) are overwritten with a byte pattern.
+std::string WithGarbageTables(std::string font, const std::vector<std::string>& tags) {
+  const std::size_t tables = (uint8_t(font[4]) << 8) | uint8_t(font[5]);
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::size_t entry = 12 + i * 16;
+    const std::string tag = font.substr(entry, 4);
+    if (!tags.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) continue;
+    const uint32_t offset = BigEndian32(font, entry + 8), length = BigEndian32(font, entry + 12);
+    for (uint32_t k = 0; k < length; ++k) font[offset + k] = char((k * 37 + 11) & 0xFF);
+  }
+  return font;
+}
+
+}  // namespace
 
 class AssetCheckTest : public ::testing::Test {
  protected:
@@ -30,37 +65,94 @@ class AssetCheckTest : public ::testing::Test {
   fs::path copy;
 };
 
-TEST_F(AssetCheckTest, EveryImageSoundAndFontTheCodeNamesIsBuiltAndDecodes) {
+TEST_F(AssetCheckTest, EveryBuiltAssetAndEveryLayoutPassesTheCheck) {
   engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
   std::ostringstream out, err;
   EXPECT_TRUE(Check_Assets(out, err)) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::size_t layouts = Get_LayoutAssetPaths().size();
+  EXPECT_GE(layouts, 1u);
+  EXPECT_NE(out.str().find("layouts: " + std::to_string(layouts) + " checked"), std::string::npos)
+      << out.str();
   EXPECT_NE(out.str().find("sounds: 60 checked"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("fonts: 2 checked"), std::string::npos) << out.str();
 }
 
-TEST_F(AssetCheckTest, AMissingOrBrokenAssetIsNamed) {
+TEST_F(AssetCheckTest, LayoutsAreFoundInEveryFolderUnderTheRoot) {
   useCopy();
-  struct Case {
-    const char* path;
-    const char* replacement;  // null: delete the file
-    const char* expected;
+  WriteFile(copy / "Deep/Er/Nested.csb", "{}");
+  WriteFile(copy / "Deep/notes.txt", "{");
+  const auto layouts = Get_LayoutAssetPaths();
+  EXPECT_NE(std::find(layouts.begin(), layouts.end(), "Deep/Er/Nested.csb"), layouts.end());
+  EXPECT_NE(std::find(layouts.begin(), layouts.end(), "Demo/DemoScene.csb"), layouts.end());
+  EXPECT_EQ(std::find(layouts.begin(), layouts.end(), "Deep/notes.txt"), layouts.end());
+}
+
+TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
+  useCopy();
+  const std::string font = ReadFile(copy / "Font/NanumBarunGothic.ttf");
+  const std::string pixelFont = ReadFile(copy / "Font/joystix monospace.ttf");
+  const auto cut = [&](const char* path, std::size_t keep) {
+    WriteFile(copy / path, ReadFile(copy / path).substr(0, keep));
   };
-  const Case cases[] = {
-      {"Image/Car/object_car5.png", nullptr, "Image/Car/object_car5.png"},
-      {"Sound/sfx_siren.ogg", "OggS but not really", "Sound/sfx_siren.ogg: not an Ogg Vorbis stream"},
-      {"Font/joystix monospace.ttf", "hello", "Font/joystix monospace.ttf: too short for a font"},
+  const auto half = [&](const char* path) { cut(path, fs::file_size(copy / path) / 2); };
+
+  // Pictures the code names, and pictures only the demo layout names.
+  fs::remove(copy / "Image/Car/object_car5.png");
+  half("Image/UI/Image/title_logo.png");
+  fs::remove(copy / "Image/UI/Button/bt_start_press.png");
+  // Sounds: not Ogg, cut within a page, cut between pages, one byte damaged.
+  WriteFile(copy / "Sound/sfx_siren.ogg", "OggS but not really");
+  half("Sound/music_title.ogg");
+  const std::string shortSiren = ReadFile(copy / "Sound/sfx_siren_short.ogg");
+  cut("Sound/sfx_siren_short.ogg", shortSiren.find("OggS", shortSiren.size() / 2));
+  std::string clear = ReadFile(copy / "Sound/music_clear.ogg");
+  clear[clear.size() / 2] ^= 0x55;
+  WriteFile(copy / "Sound/music_clear.ogg", clear);
+  // Fonts: cut, and whole tables of garbage under a sound table directory.
+  cut("Font/joystix monospace.ttf", pixelFont.size() * 2 / 3);
+  WriteFile(copy / "Font/NanumBarunGothic.ttf", WithGarbageTables(font, {"loca"}));
+  WriteFile(copy / "Font/garbage_glyf.ttf", WithGarbageTables(font, {"glyf"}));
+  WriteFile(copy / "Font/garbage_hmtx.ttf", WithGarbageTables(font, {"hmtx"}));
+  WriteFile(copy / "Font/garbage_all.ttf", WithGarbageTables(font, {}));
+  WriteFile(copy / "Font/latin_only.ttf", pixelFont);
+  // A layout naming those fonts and, in its timeline, a missing picture; and a broken layout.
+  WriteFile(copy / "Check/Fonts.csb", R"({ "nodes": [
+    { "type": "text", "text": "A", "font": "Font/garbage_glyf.ttf" },
+    { "type": "text", "text": "A", "font": "Font/garbage_hmtx.ttf" },
+    { "type": "text", "text": "A", "font": "Font/garbage_all.ttf" },
+    { "type": "node", "children": [ { "type": "text", "text": "OK 한", "font": "Font/latin_only.ttf" } ] },
+    { "type": "sprite", "name": "flag", "image": "Image/Car/object_car0.png" } ],
+  "timeline": { "duration": 10, "tracks": [ { "node": "flag", "property": "image", "keys": [
+    { "frame": 0, "value": "Image/Car/object_car0.png" }, { "frame": 5, "value": "Image/missing_key.png" } ] } ] } })");
+  WriteFile(copy / "Check/Broken.csb", "{ \"nodes\": [");
+
+  const char* const expected[] = {
+      "Image/Car/object_car5.png: asset not found",
+      "Image/UI/Image/title_logo.png: corrupt PNG: truncated PNG data (named by Demo/DemoScene.csb nodes[",
+      "Image/UI/Button/bt_start_press.png: asset not found",
+      "Sound/sfx_siren.ogg: not an Ogg Vorbis stream",
+      "Sound/music_title.ogg: cut short: the Ogg page at byte",
+      "Sound/sfx_siren_short.ogg: cut short: the last Ogg page does not end the stream",
+      "Sound/music_clear.ogg: damaged Ogg page at byte",
+      "Font/joystix monospace.ttf: a font table lies beyond the end of the file",
+      "Font/NanumBarunGothic.ttf: the glyph for U+0021 draws nothing",
+      "Font/garbage_glyf.ttf: the glyph for U+0021 does not load",
+      "Font/garbage_hmtx.ttf: the glyph for U+0020 advances",
+      "Font/garbage_all.ttf: the font does not open",
+      "Font/latin_only.ttf: has no glyph for U+D55C (named by Check/Fonts.csb nodes[3].children[0])",
+      "Image/missing_key.png: asset not found under",
+      "Check/Broken.csb: line 1",
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    const fs::path file = copy / c.path;
-    const fs::path saved = file.string() + ".saved";
-    fs::rename(file, saved);
-    if (c.replacement) std::ofstream(file, std::ios::binary) << c.replacement;
-    Table_Game::Clear();
-    std::ostringstream out, err;
-    EXPECT_FALSE(Check_Assets(out, err));
-    EXPECT_NE(err.str().find(c.expected), std::string::npos) << err.str();
-    fs::remove(file);
-    fs::rename(saved, file);
-  }
+  std::ostringstream out, err;
+  EXPECT_FALSE(Check_Assets(out, err));
+  const std::string faults = err.str();
+  for (const char* line : expected) EXPECT_NE(faults.find(line), std::string::npos) << line << "\n" << faults;
+  EXPECT_NE(faults.find("Image/UI/Button/bt_start_press.png: asset not found under " + copy.string() +
+                        " (named by Demo/DemoScene.csb nodes["),
+            std::string::npos)
+      << faults;
+  EXPECT_NE(faults.find("(named by Check/Fonts.csb timeline.tracks[0].keys[1])"), std::string::npos)
+      << faults;
+  EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), std::size(expected)) << faults;
 }
