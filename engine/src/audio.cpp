@@ -1,62 +1,75 @@
 // The recording audio backend; see audio.h.
 #include "engine/audio.h"
 
+#include <climits>
+
 #include "engine/director.h"
 
 namespace engine {
 
-uint64_t RecordingAudio::frameNow() const {
-  return Director::instance().frameCount();
+void RecordingAudio::setLogging(bool on) {
+  logging_ = on;
+  if (!on) std::vector<Call>().swap(calls_);  // give the memory back, not just the size
+}
+
+void RecordingAudio::log(const char* op, const std::string& path, int id, bool loop, float value) {
+  if (logging_) calls_.push_back({Director::instance().frameCount(), op, path, id, loop, value});
+}
+
+std::string RecordingAudio::pathOfTrack(int id) const {
+  auto it = tracks_.find(id);
+  return it == tracks_.end() ? std::string() : it->second.path;
+}
+
+// Ids count up from 1 and start again after INT_MAX, so a run of any length
+// never overflows; the few live tracks are long gone by then.
+int RecordingAudio::takeId() {
+  const int id = nextId_;
+  nextId_ = nextId_ == INT_MAX ? 1 : nextId_ + 1;
+  return id;
 }
 
 void RecordingAudio::preloadEffect(const std::string& path) {
-  calls_.push_back({frameNow(), "preload", path, -1, false, 0});
+  log("preload", path, -1, false, 0);
 }
 
 int RecordingAudio::playEffect(const std::string& path, bool loop, float, float, float gain) {
   if (path.empty()) return -1;
-  const int id = nextId_++;
-  calls_.push_back({frameNow(), "play", path, id, loop, gain});
+  const int id = takeId();
+  log("play", path, id, loop, gain);
   return id;
 }
 
 void RecordingAudio::stopAllEffects() {
-  calls_.push_back({frameNow(), "stopall", {}, -1, false, 0});
+  log("stopall", {}, -1, false, 0);
 }
 
 int RecordingAudio::playTrack(const std::string& path, bool loop, float volume) {
   if (path.empty()) return -1;
-  const int id = nextId_++;
+  const int id = takeId();
   tracks_[id] = {path, false, volume};
-  calls_.push_back({frameNow(), "track", path, id, loop, volume});
+  log("track", path, id, loop, volume);
   return id;
 }
 
 void RecordingAudio::stopTrack(int id) {
-  auto it = tracks_.find(id);
-  calls_.push_back({frameNow(), "stop", it == tracks_.end() ? std::string() : it->second.path, id, false, 0});
-  if (it != tracks_.end()) tracks_.erase(it);
+  log("stop", pathOfTrack(id), id, false, 0);
+  tracks_.erase(id);
 }
 
 void RecordingAudio::pauseTrack(int id) {
-  auto it = tracks_.find(id);
-  calls_.push_back(
-      {frameNow(), "pause", it == tracks_.end() ? std::string() : it->second.path, id, false, 0});
-  if (it != tracks_.end()) it->second.paused = true;
+  log("pause", pathOfTrack(id), id, false, 0);
+  if (auto it = tracks_.find(id); it != tracks_.end()) it->second.paused = true;
 }
 
 void RecordingAudio::resumeTrack(int id) {
-  auto it = tracks_.find(id);
-  calls_.push_back(
-      {frameNow(), "resume", it == tracks_.end() ? std::string() : it->second.path, id, false, 0});
-  if (it != tracks_.end()) it->second.paused = false;
+  log("resume", pathOfTrack(id), id, false, 0);
+  if (auto it = tracks_.find(id); it != tracks_.end()) it->second.paused = false;
 }
 
 void RecordingAudio::setTrackVolume(int id, float volume) {
-  auto it = tracks_.find(id);
-  calls_.push_back(
-      {frameNow(), "volume", it == tracks_.end() ? std::string() : it->second.path, id, false, volume});
-  if (it != tracks_.end()) it->second.volume = volume;
+  log("volume", pathOfTrack(id), id, false, volume);
+  if (auto it = tracks_.find(id); it != tracks_.end()) it->second.volume = volume;
 }
 
 float RecordingAudio::trackVolume(int id) const {

@@ -1,11 +1,13 @@
 // Audio: no sound device falls back to the recorder with one message; with a
-// device (the dummy driver) effects and tracks by id behave.
+// device (the dummy driver) effects and tracks by id behave; the recorder keeps
+// a log only when asked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/sdl/audio.h"
 
@@ -108,3 +110,26 @@ TEST(Audio, EffectsThatCannotPlayGiveMinusOne) {
   }
 }
 }  // namespace
+
+// Every run without a sound card uses the recorder; unasked it must not keep
+// its calls, or memory grows with every frame of a long run.
+TEST(RecordingAudio, KeepsNoLogUnlessAskedAndDropsItWhenTurnedOff) {
+  engine::RecordingAudio audio;
+  const int track = audio.playTrack("Sound/music_title.ogg", true, 1);
+  for (int i = 0; i < 100000; ++i) {
+    audio.playEffect("Sound/sfx_button_hit.ogg", false, 1, 0, 1);
+    audio.setTrackVolume(track, 0.5f);
+  }
+  EXPECT_TRUE(audio.calls().empty());
+  EXPECT_EQ(audio.calls().capacity(), 0u);
+  // What is playing is still known: the game asks for it.
+  ASSERT_EQ(audio.liveTracks().size(), 1u);
+  EXPECT_FLOAT_EQ(audio.trackVolume(track), 0.5f);
+
+  audio.setLogging(true);
+  audio.pauseTrack(track);
+  ASSERT_EQ(audio.calls().size(), 1u);
+  EXPECT_EQ(audio.calls()[0].path, "Sound/music_title.ogg");
+  audio.setLogging(false);
+  EXPECT_EQ(audio.calls().capacity(), 0u);
+}

@@ -25,6 +25,7 @@ class DemoTest : public DesktopTest {
  protected:
   void SetUp() override {
     DesktopTest::SetUp();
+    audio().setLogging(true);
     LayoutLoader::purgeCache();
     if (!engine::Files::exists(voltaris::kDemoLayout)) GTEST_SKIP() << "assets not built";
   }

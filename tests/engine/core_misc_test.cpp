@@ -32,6 +32,7 @@ TEST(FilesTest, PathsThatLeaveTheAssetRootAreRefusedAndMissingAssetsAreNamed) {
 
 TEST_F(EngineTest, TheRecorderLogsEveryCallWithItsFrame) {
   auto& audio = static_cast<RecordingAudio&>(Director::instance().audio());
+  audio.setLogging(true);
   steps(3);
   audio.playEffect("Sound/sfx_button_hit.ogg", false, 1, 0, 1);
   const int track = audio.playTrack("Sound/music_title.ogg", true, 1);

@@ -19,6 +19,7 @@ class SoundPlayer : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::instance().reset();
+    Audio().setLogging(true);
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Property_User::Clear();

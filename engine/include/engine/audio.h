@@ -1,8 +1,10 @@
 // Sound: short effects and music tracks by id, behind one interface.
 //
-// The SDL backend plays through the sound card; headless runs use the
-// recorder, which plays nothing and logs every call with the frame it came in,
-// so tests can assert what a player would have heard and when.
+// The SDL backend plays through the sound card; headless runs and windows
+// without a sound device use the recorder, which plays nothing. Asked to, it
+// logs every call with the frame it came in, so tests can assert what a player
+// would have heard and when; unasked it keeps only the tracks still playing,
+// so a long run does not grow.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,7 @@ class Audio {
   virtual float trackVolume(int id) const = 0;
 };
 
-/// Plays nothing; logs every call.
+/// Plays nothing; logs every call while logging is on (off at first).
 class RecordingAudio : public Audio {
  public:
   struct Call {
@@ -56,6 +58,10 @@ class RecordingAudio : public Audio {
   void setTrackVolume(int id, float volume) override;
   float trackVolume(int id) const override;
 
+  /// Starts or stops the log; stopping drops what it held.
+  void setLogging(bool on);
+  bool logging() const { return logging_; }
+  /// The logged calls, oldest first; empty while logging is off.
   const std::vector<Call>& calls() const { return calls_; }
   /// Calls with one op, in order.
   std::vector<Call> callsOf(const std::string& op) const;
@@ -69,7 +75,10 @@ class RecordingAudio : public Audio {
   void clear();
 
  private:
-  uint64_t frameNow() const;
+  void log(const char* op, const std::string& path, int id, bool loop, float value);
+  std::string pathOfTrack(int id) const;
+  int takeId();
+  bool logging_ = false;
   std::vector<Call> calls_;
   std::map<int, TrackState> tracks_;
   int nextId_ = 1;
