@@ -214,6 +214,7 @@ int runProgram(int argc, char** argv) {
       std::cerr << "voltaris: " << error << "\n";
       return 1;
     }
+    if (!recording->warning.empty()) std::cerr << "voltaris: " << recording->warning << "\n";
     const InputRecordHeader& header = recording->header;
     if (!options.seed) options.seed = header.seed;
     if (!options.device) options.device = header.device;

@@ -46,6 +46,25 @@ std::string floatText(float value) {
   return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 
+// A token as an error message shows it: quoted, cut to a short prefix (a
+// damaged file may hold megabytes without a space), control bytes as '?'.
+std::string quoted(const std::string& token) {
+  constexpr std::size_t kShownBytes = 32;
+  std::size_t shown = token.size();
+  if (shown > kShownBytes) {
+    shown = kShownBytes;
+    while (shown > 0 && (static_cast<unsigned char>(token[shown]) & 0xC0) == 0x80)
+      --shown;  // whole UTF-8 letters
+  }
+  std::string out = "'";
+  for (std::size_t i = 0; i < shown; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(token[i]);
+    out += byte < 0x20 || byte == 0x7F ? '?' : token[i];
+  }
+  if (shown < token.size()) out += "\u2026";
+  return out + "'";
+}
+
 template <class T>
 bool readNumber(const std::string& text, T& out) {
   if (text.empty()) return false;
@@ -86,7 +105,7 @@ std::string readHeader(const std::vector<std::string>& fields, InputRecordHeader
     return "not an input recording (no \"voltaris-input\" header)";
   int version = 0;
   if (!readNumber(fields[1], version) || version != kInputRecordVersion)
-    return "format version '" + fields[1] + "' is not " + std::to_string(kInputRecordVersion);
+    return "format version " + quoted(fields[1]) + " is not " + std::to_string(kInputRecordVersion);
   bool haveDesign = false, haveLanguage = false;
   for (std::size_t i = 2; i < fields.size(); ++i) {
     const std::string& field = fields[i];
@@ -94,7 +113,7 @@ std::string readHeader(const std::vector<std::string>& fields, InputRecordHeader
     const std::string key = field.substr(0, eq), value = eq == std::string::npos ? "" : field.substr(eq + 1);
     if (key == "seed") {
       uint32_t seed = 0;
-      if (!readNumber(value, seed)) return "seed '" + value + "' is not a number from 0 to 4294967295";
+      if (!readNumber(value, seed)) return "seed " + quoted(value) + " is not a number from 0 to 4294967295";
       header.seed = seed;
     } else if (key == "device") {
       engine::Size size;
@@ -103,17 +122,17 @@ std::string readHeader(const std::vector<std::string>& fields, InputRecordHeader
       } else if (readSize(value, size)) {
         header.device = size;
       } else {
-        return "device '" + value + "' is not a size like 768x1024 or none";
+        return "device " + quoted(value) + " is not a size like 768x1024 or none";
       }
     } else if (key == "design") {
-      if (!readSize(value, header.design)) return "design '" + value + "' is not a size like 720x1280";
+      if (!readSize(value, header.design)) return "design " + quoted(value) + " is not a size like 720x1280";
       haveDesign = true;
     } else if (key == "lang") {
-      if (value != "ko" && value != "en") return "lang '" + value + "' is not ko or en";
+      if (value != "ko" && value != "en") return "lang " + quoted(value) + " is not ko or en";
       header.language = value == "ko" ? engine::Language::Korean : engine::Language::English;
       haveLanguage = true;
     } else {
-      return "unknown header field '" + field + "'";
+      return "unknown header field " + quoted(field);
     }
   }
   if (!haveDesign) return "the header has no design size";
@@ -123,8 +142,9 @@ std::string readHeader(const std::vector<std::string>& fields, InputRecordHeader
 
 // Reads an event line's words; an empty string when fine, else the fault.
 std::string readEvent(const std::vector<std::string>& fields, InputEvent& event, bool& isEnd) {
-  if (!readNumber(fields[0], event.frame) || event.frame == 0)
-    return "frame '" + fields[0] + "' is not a frame number from 1 up";
+  if (!readNumber(fields[0], event.frame) || event.frame == 0 || event.frame > kMaxRecordedFrame)
+    return "frame " + quoted(fields[0]) + " is not a frame number from 1 to " +
+           std::to_string(kMaxRecordedFrame) + " (414 days at 60 fps)";
   if (fields.size() < 2) return "no event after the frame";
   const std::string& name = fields[1];
   isEnd = name == "end";
@@ -136,7 +156,7 @@ std::string readEvent(const std::vector<std::string>& fields, InputEvent& event,
       known = true;
     }
   }
-  if (!known) return "unknown event '" + name + "'";
+  if (!known) return "unknown event " + quoted(name);
   const std::size_t wanted = hasLocation(event.kind) ? 4 : hasKey(event.kind) ? 3 : 2;
   if (fields.size() != wanted) {
     return name + (wanted == 4   ? " needs x and y"
@@ -145,9 +165,9 @@ std::string readEvent(const std::vector<std::string>& fields, InputEvent& event,
   }
   if (hasLocation(event.kind) &&
       (!readFloat(fields[2], event.location.x) || !readFloat(fields[3], event.location.y)))
-    return name + " needs x and y as numbers, not '" + fields[2] + " " + fields[3] + "'";
+    return name + " needs x and y as numbers, not " + quoted(fields[2]) + " " + quoted(fields[3]);
   if (hasKey(event.kind) && !readNumber(fields[2], event.keyCode))
-    return name + " needs a whole key code, not '" + fields[2] + "'";
+    return name + " needs a whole key code, not " + quoted(fields[2]);
   return {};
 }
 }  // namespace
@@ -172,15 +192,26 @@ std::optional<InputRecording> parseRecording(std::istream& in, const std::string
   InputRecording recording;
   bool haveHeader = false;
   uint64_t lineNumber = 0;
+  auto where = [&] { return name + ":" + std::to_string(lineNumber) + ": "; };
   auto fail = [&](const std::string& why) -> std::optional<InputRecording> {
-    if (error) *error = name + ":" + std::to_string(lineNumber) + ": " + why;
+    if (error) *error = where() + why;
     return std::nullopt;
   };
   for (std::string line; std::getline(in, line);) {
     ++lineNumber;
+    // The writer ends every line, so a line that runs into the end of the
+    // file was cut by a crash, maybe inside its last number: replaying it
+    // could touch a wrong point.
+    const bool torn = in.eof();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> fields = words(line);
     if (fields.empty() || fields[0][0] == '#') continue;  // blank lines and comments
+    if (torn) {
+      if (!haveHeader) return fail("the header has no line break after it: the recording was cut short");
+      recording.warning =
+          where() + "the last line has no line break (cut short by a crash?); replaying without it";
+      break;
+    }
     if (!haveHeader) {
       if (std::string why = readHeader(fields, recording.header); !why.empty()) return fail(why);
       haveHeader = true;
@@ -201,7 +232,10 @@ std::optional<InputRecording> parseRecording(std::istream& in, const std::string
       recording.events.push_back(event);
     }
   }
-  if (in.bad()) return fail("cannot be read");
+  if (in.bad()) {
+    if (error) *error = name + ": cannot be read after line " + std::to_string(lineNumber);
+    return std::nullopt;
+  }
   if (!haveHeader) {
     lineNumber = 1;
     return fail("empty, not an input recording");
@@ -210,6 +244,11 @@ std::optional<InputRecording> parseRecording(std::istream& in, const std::string
 }
 
 std::optional<InputRecording> readRecording(const std::filesystem::path& file, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    if (error) *error = file.string() + ": is a folder, not a recording";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = file.string() + ": cannot open the recording";

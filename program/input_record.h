@@ -25,6 +25,11 @@ namespace voltaris {
 /// The version written in, and accepted from, a recording's header.
 inline constexpr int kInputRecordVersion = 1;
 
+/// The largest frame number a recording may carry: 2^31 - 1 frames, 414 days
+/// at 60 frames a second, more than any session runs. A larger number is a
+/// damaged file, and a headless replay running to it would never end.
+inline constexpr uint64_t kMaxRecordedFrame = 2147483647;
+
 enum class InputKind {
   TouchBegan,
   TouchMoved,
@@ -63,6 +68,9 @@ struct InputRecording {
   std::vector<InputEvent> events;
   /// The last frame the session stepped, when it ended cleanly.
   std::optional<uint64_t> endFrame;
+  /// One line naming the file and the line, when something was left out and
+  /// the rest is still fine to replay (a last line cut short by a crash).
+  std::string warning;
 };
 
 /// The header line and an event line, without the line break.
@@ -70,7 +78,8 @@ std::string formatHeader(const InputRecordHeader& header);
 std::string formatEvent(const InputEvent& event);
 
 /// Reads a recording. On a fault returns nullopt and sets `error` to one line
-/// naming `name` (the file) and the line number.
+/// naming `name` (the file), the line number and the fault. A last line with
+/// no line break is the torn tail of a crash: it is left out, with a warning.
 std::optional<InputRecording> parseRecording(std::istream& in, const std::string& name, std::string* error);
 std::optional<InputRecording> readRecording(const std::filesystem::path& file, std::string* error);
 

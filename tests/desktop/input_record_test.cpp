@@ -1,7 +1,7 @@
 // Input recordings: the text format reads back what it wrote, a fault names the
-// file and the line, and a session recorded through the desktop input mapper
-// replays to the same game: the demo's button press counted with its sound,
-// and the same last frame, pixel for pixel, when the program replays it.
+// file and the line, a torn last line is left out with a warning, and a session recorded through the desktop
+// input mapper replays to the same game: the demo's button press counted with its sound, and the same last
+// frame, pixel for pixel, when the program replays it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +28,12 @@ std::filesystem::path outputDir() {
   const auto dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "input_record_test";
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
 }
 
 int runProgram(std::vector<std::string> args) {
@@ -121,13 +127,23 @@ TEST(InputRecordFormat, FaultsNameTheFileAndTheLine) {
       {head + "5 background\n9 touch-began 1 2\n8 touch-ended 1 2\n", 4, "frame 8 comes after frame 9"},
       {head + "5 end\n6 background\n", 3, "nothing may follow"},
       {head + "5\n", 2, "no event"},
+      // Frames stop where a session could reach, so a replay always ends.
+      {head + "1000000000000 end\n", 2, "frame '1000000000000' is not a frame number from 1 to 2147483647"},
+      {head + "2147483648 touch-began 1 2\n", 2, "frame '2147483648'"},
+      // A quoted token is cut short, at a whole letter.
+      {head + "5 " + std::string(10'000'000, 'p') + "\n", 2, "unknown event 'pppppppppppppppp"},
+      {head + "5 x" + repeated("\u00e9", 40) + "\n", 2,
+       "unknown event 'x" + repeated("\u00e9", 15) + "\u2026'"},
+      // The header is needed whole.
+      {"voltaris-input 1 design=720x1280 lang=en", 1, "the header has no line break"},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);
     std::string error;
-    EXPECT_FALSE(voltaris::parseRecording(in, "session.rec", &error)) << c.text;
-    EXPECT_EQ(error.rfind("session.rec:" + std::to_string(c.line) + ": ", 0), 0u) << error;
-    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_FALSE(voltaris::parseRecording(in, "session.rec", &error)) << c.text.substr(0, 200);
+    EXPECT_EQ(error.rfind("session.rec:" + std::to_string(c.line) + ": ", 0), 0u) << error.substr(0, 200);
+    EXPECT_NE(error.find(c.says), std::string::npos) << error.substr(0, 200);
+    EXPECT_LT(error.size(), 160u) << error.substr(0, 200);
   }
   // Comments, blank lines and Windows line ends are fine; input after the
   // end frame (a key that quit) is kept, not played.
@@ -137,6 +153,38 @@ TEST(InputRecordFormat, FaultsNameTheFileAndTheLine) {
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->events.size(), 1u);
   EXPECT_EQ(read->endFrame, 11u);
+}
+
+// What a crash leaves: the file ends inside a line. Cut anywhere in the last
+// line, the rest replays and the torn line is named; cut inside its last number
+// it must not replay a touch at a wrong point.
+TEST(InputRecordFormat, ALastLineCutShortIsLeftOutWithAWarning) {
+  const std::string head = "voltaris-input 1 design=720x1280 lang=en\n20 touch-began 360 312\n";
+  const std::string whole = head + "24 touch-ended 361.5 313\n";
+  for (std::size_t cut = head.size(); cut <= whole.size(); ++cut) {
+    SCOPED_TRACE(whole.substr(head.size(), cut - head.size()));
+    std::istringstream in(whole.substr(0, cut));
+    std::string error;
+    auto read = voltaris::parseRecording(in, "session.rec", &error);
+    ASSERT_TRUE(read) << error;
+    const bool complete = cut == whole.size(), none = cut == head.size();
+    ASSERT_EQ(read->events.size(), complete ? 2u : 1u);
+    EXPECT_EQ(read->events[0].location.y, 312);
+    if (complete) {
+      EXPECT_EQ(read->events[1].location.y, 313);
+    }
+    EXPECT_EQ(read->warning.empty(), complete || none) << read->warning;
+    if (!read->warning.empty()) {
+      EXPECT_EQ(read->warning.rfind("session.rec:3: ", 0), 0u) << read->warning;
+      EXPECT_NE(read->warning.find("no line break"), std::string::npos) << read->warning;
+    }
+  }
+  // A torn comment loses nothing and says nothing.
+  std::istringstream comment(head + "# a no");
+  std::string error;
+  auto read = voltaris::parseRecording(comment, "session.rec", &error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_TRUE(read->warning.empty()) << read->warning;
 }
 
 TEST(InputRecordFormat, OptionsTakeOneFileAndNotBoth) {
@@ -175,6 +223,24 @@ TEST(InputRecordFormat, TheProgramRefusesABrokenOrUnwritableFileInOneMessage) {
   err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("missing.rec: cannot open the recording"), std::string::npos) << err;
 
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runProgram({"--headless", "--replay", dir.string(), "--assets", VOLTARIS_ASSET_DIR, "--save-dir",
+                        saves}),
+            1);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(dir.string() + ": is a folder, not a recording"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  // A torn last line is named and the rest replays.
+  const auto torn = dir / "torn.rec";
+  std::ofstream(torn) << "voltaris-input 1 design=720x1280 lang=en\n3 touch-began 1 2\n4 touch-ended 1 2";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runProgram({"--headless", "--replay", torn.string(), "--assets", VOLTARIS_ASSET_DIR, "--save-dir",
+                        saves}),
+            0);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(torn.string() + ":3: the last line has no line break"), std::string::npos) << err;
+
   const auto unwritable = dir / "no-such-folder" / "session.rec";
   testing::internal::CaptureStderr();
   EXPECT_EQ(runProgram({"--headless", "--frames", "1", "--record", unwritable.string(), "--assets",
@@ -200,6 +266,7 @@ class RecordedDemoTest : public DesktopTest {
 
   engine::Scene* startDemo() {
     engine::Director::instance().reset();
+    audio().setLogging(true);
     engine::Scene* demo = voltaris::createDemoScene();
     EXPECT_NE(demo, nullptr);
     engine::Director::instance().runWithScene(demo);
