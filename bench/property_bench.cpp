@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "bench_assets.h"
 #include "engine/files.h"
 #include "engine/ref.h"
 #include "engine/store.h"
@@ -144,27 +145,8 @@ void BM_ProfileSaveLoadToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileSaveLoadToFile)->Unit(benchmark::kMicrosecond);
 
-std::filesystem::path FindAssets() {
-  if (const char* env = std::getenv("VOLTARIS_ASSETS"); env && *env) return env;
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path("assets") : exe.parent_path().parent_path() / "assets";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  const auto assets = FindAssets();
-  if (!std::filesystem::exists(assets / "Table" / "robotparts")) {
-    std::fprintf(stderr, "property_bench: no built tables in %s; set VOLTARIS_ASSETS to <build>/assets\n",
-                 assets.string().c_str());
-    return 1;
-  }
-  engine::Files::setAssetRoot(assets);
-  Table_Game::Get();
-  engine::ReleasePool::drain();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithAssets("property_bench", argc, argv);
 }

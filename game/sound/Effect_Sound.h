@@ -3,9 +3,9 @@
 // and which was last asked for, fades music out over battle frames, and obeys
 // the two sound options of the player profile.
 //
-// It is a scene-graph node that is never added to a scene: Create() hands it to
-// the release pool and keeps one extra reference, so it lives until the end of
-// the process (or until Destroy()).
+// It is a scene-graph node that is never added to a scene: Create() keeps the
+// creator's reference as the lasting one, so it lives until the end of the
+// process (or until Destroy() hands that reference to the release pool).
 #pragma once
 
 #include "engine/node.h"
