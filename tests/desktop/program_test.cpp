@@ -141,6 +141,7 @@ TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndListsEveryFault) {
   // A copy with a cut title logo (only the demo layout names it) and a cut sound.
   const auto broken = dir / "broken-assets";
   std::filesystem::remove_all(broken);
+  std::filesystem::create_directories(dir);
   std::filesystem::copy(VOLTARIS_ASSET_DIR, broken, std::filesystem::copy_options::recursive);
   for (const char* path : {"Image/UI/Image/title_logo.png", "Sound/music_title.ogg"}) {
     std::filesystem::resize_file(broken / path, std::filesystem::file_size(broken / path) / 2);
