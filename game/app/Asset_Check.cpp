@@ -171,12 +171,12 @@ bool Check_Assets(std::ostream& out, std::ostream& err) {
   Table_Game::Clear();
   std::vector<std::string> faults;
   WantedAssets images, sounds, fonts;
-  // Without sound tables the paths they name are unknown; the rest is still checked.
-  if (Check_Tables(out, err)) {
+  // Without readable tables the pictures and sounds they name are unknown; layouts and fonts are still
+  // checked.
+  const bool tablesOk = Check_Tables(out, err);  // a table fault is told on `err`
+  if (tablesOk) {
     WantAll(images, Get_ImageAssetPaths());
     WantAll(sounds, Get_SoundAssetPaths());
-  } else {
-    faults.emplace_back();  // already told on `err`
   }
   WantAll(fonts, Get_FontAssetPaths());
   out << "layouts: " << CheckLayouts(images, fonts, faults) << " checked\n";
@@ -213,7 +213,6 @@ bool Check_Assets(std::ostream& out, std::ostream& err) {
     }
     out << kind.name << ": " << kind.assets.size() << " checked\n";
   }
-  for (const std::string& fault : faults)
-    if (!fault.empty()) err << fault << "\n";
-  return faults.empty();
+  for (const std::string& fault : faults) err << fault << "\n";
+  return tablesOk && faults.empty();
 }
