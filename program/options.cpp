@@ -42,8 +42,8 @@ std::string usage() {
          "  --replay FILE       play the input of a recording back (real input is ignored); its seed,\n"
          "                      device and language apply unless given here; headless it runs to the\n"
          "                      recording's end unless --frames is given\n"
-         "  --check-assets      check every table, image, sound and font and quit (exit 1 on the first "
-         "fault)\n"
+         "  --check-assets      check every table, layout, image, sound and font, list each fault\n"
+         "                      and quit (exit 1 when there is any)\n"
          "keys: Escape or Backspace = back, F11 = fullscreen\n"
          "sandbox keys (the developer's, never the game's): P = pause/resume, N = one frame while paused,\n"
          "  B = outline every node's bounds, T = outline the areas that take touches\n";
