@@ -73,6 +73,8 @@ std::vector<PartArt> ReadParts(const std::string& json_file);
 void PaintCars(Output& out);
 void PaintCity(Output& out);
 void PaintEffects(Output& out);
+// The puzzle board's effect pictures and a mock-up of the marks over cars; after cars and cursors.
+void PaintBoardEffects(Output& out);
 void PaintUi(Output& out);
 void PaintMonsters(Output& out, const std::vector<MonsterArt>& monsters);
 void PaintRobotParts(Output& out, const std::vector<PartArt>& parts);

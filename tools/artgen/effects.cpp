@@ -1,5 +1,6 @@
 // Effect pictures: white particles (tinted by the code) and the three car cursors that frame a board cell:
-// white for a car in the pick chain, green for its head, blue for the clue that shows the solution.
+// white for a car in the pick chain, green for its head, blue for the clue that shows the solution. The
+// cursors differ in shape as well as colour, so they read with any colour vision.
 #include <cmath>
 
 #include "art.h"
@@ -52,38 +53,97 @@ void Particles(Output& out) {
   }
 }
 
-void Cursor(Output& out, const std::string& name, Rgb col) {
-  const int w = 180, h = 105;
-  Canvas c(w, h);
-  Canvas ring(w, h);
-  RoundRect(ring.cr(), 7, 7, w - 14, h - 14, 16);
-  SetColor(ring.cr(), Hex(0xffffff));
-  cairo_set_line_width(ring.cr(), 6);
-  cairo_stroke(ring.cr());
-  SoftPaint(c, ring, 8, col, 0.9);
-  cairo_t* cr = c.cr();
-  RoundRect(cr, 7, 7, w - 14, h - 14, 16);
-  SetColor(cr, Hex(kInk), 0.8);
-  cairo_set_line_width(cr, 7);
+// ---- the car cursors ----
+// The three must tell apart without colour: the pick is a solid frame with bold corners, the head a
+// double frame with a chevron and corner dots, the clue a dashed outer frame with diamonds on its sides.
+// The clue can show together with either of the others, so its frame runs outside theirs.
+
+constexpr int kCursorW = 180, kCursorH = 105;
+
+// Strokes the current path as a dark ink line with a coloured line on top, then clears it.
+void InkedStroke(cairo_t* cr, Rgb col, double width) {
+  SetColor(cr, Hex(kInk), 0.85);
+  cairo_set_line_width(cr, width + 3.5);
   cairo_stroke_preserve(cr);
   SetColor(cr, col);
-  cairo_set_line_width(cr, 4);
+  cairo_set_line_width(cr, width);
   cairo_stroke(cr);
-  // corner brackets make the frame read at a glance even over a busy car
-  const double L = 22;
-  const double corners[4][4] = {
-      {4, 4, 1, 1}, {w - 4.0, 4, -1, 1}, {4, h - 4.0, 1, -1}, {w - 4.0, h - 4.0, -1, -1}};
-  for (auto& k : corners) {
-    cairo_move_to(cr, k[0], k[1] + k[3] * L);
-    cairo_line_to(cr, k[0], k[1]);
-    cairo_line_to(cr, k[0] + k[2] * L, k[1]);
+}
+
+// Fills the current path with the colour, outlines it in ink, then clears it.
+void InkedFill(cairo_t* cr, Rgb col) {
+  SetColor(cr, col);
+  cairo_fill_preserve(cr);
+  Outline(cr, 2.5);
+}
+
+void PickMarks(cairo_t* cr, Rgb col) {
+  const double in = 10, w = kCursorW - 2 * in, h = kCursorH - 2 * in, L = 26;
+  RoundRect(cr, in, in, w, h, 14);
+  InkedStroke(cr, col, 3.5);
+  // bold corners make the frame read at a glance even over a busy car: the top-left one, mirrored
+  for (double sx : {1.0, -1.0})
+    for (double sy : {1.0, -1.0}) {
+      cairo_save(cr);
+      cairo_translate(cr, kCursorW / 2.0, kCursorH / 2.0);
+      cairo_scale(cr, sx, sy);
+      cairo_translate(cr, -kCursorW / 2.0, -kCursorH / 2.0);
+      cairo_move_to(cr, in, in + L);
+      cairo_arc(cr, in + 14, in + 14, 14, M_PI, 1.5 * M_PI);
+      cairo_line_to(cr, in + L, in);
+      cairo_restore(cr);
+    }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  InkedStroke(cr, col, 7);
+}
+
+void HeadMarks(cairo_t* cr, Rgb col) {
+  RoundRect(cr, 5, 5, kCursorW - 10, kCursorH - 10, 18);
+  InkedStroke(cr, col, 5);
+  RoundRect(cr, 14, 14, kCursorW - 28, kCursorH - 28, 10);
+  InkedStroke(cr, col, 2.5);
+  // the chevron on the top edge points into the head cell
+  const double cx = kCursorW / 2.0;
+  Poly(cr, {{cx - 20, 1.5}, {cx + 20, 1.5}, {cx, 22}});
+  InkedFill(cr, col);
+  Poly(cr, {{cx - 8, 6}, {cx + 8, 6}, {cx, 14}});
+  SetColor(cr, Hex(kInk), 0.7);
+  cairo_fill(cr);
+  for (double x : {21.0, kCursorW - 21.0})
+    for (double y : {21.0, kCursorH - 21.0}) {
+      Ellipse(cr, x, y, 5.5, 5.5);
+      InkedFill(cr, col);
+    }
+}
+
+void ClueMarks(cairo_t* cr, Rgb col) {
+  const double in = 3.5, w = kCursorW - 2 * in, h = kCursorH - 2 * in, r = 16;
+  // dash period chosen so the dashes close up evenly around the frame
+  const double perimeter = 2 * (w + h) - 8 * r + 2 * M_PI * r;
+  const double period = perimeter / 16;
+  const double dash[2] = {period * 0.6, period * 0.4};
+  RoundRect(cr, in, in, w, h, r);
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  InkedStroke(cr, col, 4);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (double x : {13.0, kCursorW - 13.0}) {
+    Poly(cr, {{x, kCursorH / 2.0 - 13},
+              {x + 9, kCursorH / 2.0},
+              {x, kCursorH / 2.0 + 13},
+              {x - 9, kCursorH / 2.0}});
+    InkedFill(cr, col);
   }
-  SetColor(cr, Hex(kInk));
-  cairo_set_line_width(cr, 8);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, Shade(col, 0.5));
-  cairo_set_line_width(cr, 4.5);
-  cairo_stroke(cr);
+}
+
+using CursorMarks = void (*)(cairo_t*, Rgb);
+
+void Cursor(Output& out, const std::string& name, Rgb col, CursorMarks marks) {
+  Canvas c(kCursorW, kCursorH);
+  Canvas glow(kCursorW, kCursorH);
+  marks(glow.cr(), Hex(0xffffff));
+  SoftPaint(c, glow, 8, col, 0.7);
+  marks(c.cr(), col);
   out.Save("Image/Effect/CursorEffect/" + name, c);
 }
 
@@ -91,9 +151,9 @@ void Cursor(Output& out, const std::string& name, Rgb col) {
 
 void PaintEffects(Output& out) {
   Particles(out);
-  Cursor(out, "cursor_white.png", Hex(0xffffff));
-  Cursor(out, "cursor_green.png", Hex(0x5cff6a));
-  Cursor(out, "cursor_blue.png", Hex(0x3ab8ff));
+  Cursor(out, "cursor_white.png", Hex(0xffffff), PickMarks);
+  Cursor(out, "cursor_green.png", Hex(0x5cff6a), HeadMarks);
+  Cursor(out, "cursor_blue.png", Hex(0x3ab8ff), ClueMarks);
 }
 
 }  // namespace artgen

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     artgen::PaintCars(out);
     artgen::PaintCity(out);
     artgen::PaintEffects(out);
+    artgen::PaintBoardEffects(out);
     artgen::PaintUi(out);
     artgen::PaintMonsters(out, monster_list);
     artgen::PaintRobotParts(out, part_list);
