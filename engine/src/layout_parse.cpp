@@ -53,14 +53,10 @@ void NodeParser::nodes(const Value& array, std::vector<NodeDesc>& out) {
 }
 
 NodeDesc NodeParser::node(const Value& v) {
-  // Counted here, before anything is read, so the reader's own recursion
-  // (node, its children field, node) stays as shallow as the bound.
-  struct Level {
-    int& depth;
-    explicit Level(int& d) : depth(++d) {}
-    ~Level() { --depth; }
-  } level(depth_);
-  if (depth_ > LayoutLoader::kMaxNodeDepth)
+  // Counted before anything is read, so the reader's own recursion (a node,
+  // its children field, a node) stays as shallow as the bound. A fault ends
+  // the parse, so the count is not restored on the way out of one.
+  if (++depth_ > LayoutLoader::kMaxNodeDepth)
     fail("nodes nested more than " + std::to_string(LayoutLoader::kMaxNodeDepth) + " deep");
   if (!v.IsObject()) fail("expected a node object { ... }");
 
@@ -82,6 +78,7 @@ NodeDesc NodeParser::node(const Value& v) {
     }
     fail(known ? "field does not apply to this node type" : "unknown field");
   });
+  --depth_;
   return d;
 }
 
