@@ -238,8 +238,14 @@ int runProgram(int argc, char** argv) {
     return 1;
   }
   if (!engine::KeyValueStore::openShared(saveDir / "voltaris.store", &error)) {
-    // The store kept the broken file aside and starts empty: say so and play on.
+    // The store starts empty (keeping the broken file aside when it may): say so and play on.
     std::cerr << "voltaris: " << error << "\n";
+  }
+  if (engine::KeyValueStore::shared().lockedElsewhere()) {
+    // A second window on one folder plays on, but saving from it would
+    // overwrite the first window's progress with an older profile.
+    std::cerr << "voltaris: save folder " << saveDir.string()
+              << " is in use by another VOLTARIS; this session will not save\n";
   }
 
   // A window, unless headless or there is no display.

@@ -1,18 +1,47 @@
-// The key/value store: round trips, atomic saves and unreadable files.
+// The key/value store: round trips, atomic saves that fail honestly and close
+// what they open, unreadable files kept aside, and one writer per file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/store.h"
 
 using engine::KeyValueStore;
 namespace fs = std::filesystem;
 
+namespace {
+// Flushing that fails on demand, for files and folders apart; an errno of 0
+// flushes for real.
+struct FailingSync {
+  static inline int fileErrno = 0;
+  static inline int folderErrno = 0;
+  static int sync(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return -1;
+    const int fault = S_ISDIR(info.st_mode) ? folderErrno : fileErrno;
+    if (fault == 0) return ::fsync(fd);
+    errno = fault;
+    return -1;
+  }
+};
+
+std::size_t openDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+}  // namespace
+
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    FailingSync::fileErrno = FailingSync::folderErrno = 0;
     dir = fs::temp_directory_path() / ("voltaris-store-" + std::to_string(::getpid()) + "-" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
@@ -22,6 +51,11 @@ class StoreTest : public ::testing::Test {
   static std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::set<std::string> filesInDir() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
   }
   fs::path dir;
 };
@@ -43,48 +77,180 @@ TEST_F(StoreTest, ValuesOfAnyBytesSurviveASaveAndALoad) {
   EXPECT_EQ(again.get("other"), "");
   EXPECT_EQ(again.get("missing"), std::nullopt);
   EXPECT_EQ(again.getString("missing", "fallback"), "fallback");
-  EXPECT_FALSE(fs::exists(dir / "settings.tmp"));
+  EXPECT_EQ(filesInDir(), (std::set<std::string>{"settings", "settings.lock"}));  // no temporary left
 }
 
-TEST_F(StoreTest, AFailedSaveKeepsThePreviousFileAndSaysWhere) {
-  KeyValueStore store(dir / "settings");
+TEST_F(StoreTest, AFileThatCannotBeFlushedKeepsThePreviousOneAndSaysWhere) {
+  KeyValueStore store(dir / "settings", FailingSync::sync);
   ASSERT_TRUE(store.set("userinfo", "good"));
   const std::string before = slurp(dir / "settings");
-  // A folder where the temporary file goes makes the write fail, even for root.
-  fs::create_directory(dir / "settings.tmp");
+  FailingSync::fileErrno = EIO;
   std::string error;
   EXPECT_FALSE(store.set("userinfo", "newer", &error));
   EXPECT_NE(error.find((dir / "settings").string()), std::string::npos) << error;
+  EXPECT_NE(error.find("flush"), std::string::npos) << error;
   EXPECT_EQ(slurp(dir / "settings"), before);
+  EXPECT_EQ(filesInDir(), (std::set<std::string>{"settings", "settings.lock"}));
   EXPECT_EQ(store.getString("userinfo"), "newer");  // kept in memory for the next save
+  FailingSync::fileErrno = 0;
+  ASSERT_TRUE(store.set("other", "x"));
+  store = KeyValueStore({});  // lets the next store take the lock
+  KeyValueStore again(dir / "settings");
+  ASSERT_TRUE(again.load());
+  EXPECT_EQ(again.getString("userinfo"), "newer");
+}
+
+TEST_F(StoreTest, FailedFlushesCloseEveryFileTheyOpen) {
+  KeyValueStore store(dir / "settings", FailingSync::sync);
+  ASSERT_TRUE(store.load());
+  FailingSync::fileErrno = EIO;
+  const std::size_t before = openDescriptors();
+  for (int i = 0; i < 500; ++i) ASSERT_FALSE(store.set("k", std::to_string(i)));
+  FailingSync::fileErrno = 0;
+  FailingSync::folderErrno = EIO;
+  for (int i = 0; i < 500; ++i) ASSERT_FALSE(store.set("k", std::to_string(i)));
+  EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeFlushedIsAFailedSave) {
+  struct Case {
+    int folderErrno;
+    bool saved;
+  };
+  // EINVAL: the file system cannot flush folders at all, so there is nothing to wait for.
+  const Case cases[] = {{EIO, false}, {ENOSPC, false}, {EINVAL, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folderErrno);
+    KeyValueStore store(dir / "settings", FailingSync::sync);
+    FailingSync::folderErrno = c.folderErrno;
+    std::string error;
+    EXPECT_EQ(store.set("k", "v", &error), c.saved) << error;
+    if (!c.saved) {
+      EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    }
+  }
 }
 
 TEST_F(StoreTest, AStoreInAFolderThatCannotBeMadeReportsIt) {
   std::ofstream(dir / "blocker") << "a file where a folder should be";
   KeyValueStore store(dir / "blocker" / "sub" / "settings");
   std::string error;
+  EXPECT_TRUE(store.load(&error)) << error;  // nothing there yet
   EXPECT_FALSE(store.set("k", "v", &error));
   EXPECT_NE(error.find("blocker"), std::string::npos) << error;
 }
 
-TEST_F(StoreTest, CorruptFilesAreReportedAndKeptAside) {
-  const char* cases[] = {"garbage", "voltaris-store 1\n5 3\nab", "voltaris-store 1\nx y\n",
-                         "voltaris-store 1\n1 1\nkv\n"};
-  for (const char* content : cases) {
-    SCOPED_TRACE(content);
-    fs::remove(dir / "settings.corrupt");
-    std::ofstream(dir / "settings", std::ios::binary) << content;
+TEST_F(StoreTest, EachCorruptFileIsReportedAndKeptAsideUnderItsOwnName) {
+  struct Case {
+    const char* content;
+    const char* keptAs;
+  };
+  const Case cases[] = {{"garbage", "settings.corrupt"},
+                        {"voltaris-store 1\n5 3\nab", "settings.corrupt.2"},
+                        {"voltaris-store 1\nx y\n", "settings.corrupt.3"},
+                        {"voltaris-store 1\n1 1\nkv\n", "settings.corrupt.4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    std::ofstream(dir / "settings", std::ios::binary) << c.content;
     KeyValueStore store(dir / "settings");
     std::string error;
     EXPECT_FALSE(store.load(&error));
     EXPECT_NE(error.find((dir / "settings").string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.keptAs), std::string::npos) << error;
     EXPECT_EQ(store.size(), 0u);
-    EXPECT_EQ(slurp(dir / "settings.corrupt"), content);
+    EXPECT_FALSE(fs::exists(dir / "settings"));
   }
+  for (const Case& c : cases) EXPECT_EQ(slurp(dir / c.keptAs), c.content) << c.keptAs;
 }
 
 TEST_F(StoreTest, AMissingFileIsAnEmptyStore) {
   KeyValueStore store(dir / "never-written");
   EXPECT_TRUE(store.load());
   EXPECT_EQ(store.size(), 0u);
+}
+
+TEST_F(StoreTest, OnlyTheFirstStoreOfAFileEverWritesIt) {
+  auto first = std::make_unique<KeyValueStore>(dir / "settings");
+  ASSERT_TRUE(first->load());
+  ASSERT_TRUE(first->set("userinfo", "first"));
+  EXPECT_FALSE(first->lockedElsewhere());
+
+  KeyValueStore second(dir / "settings");
+  ASSERT_TRUE(second.load());
+  EXPECT_TRUE(second.lockedElsewhere());
+  EXPECT_EQ(second.getString("userinfo"), "first");  // it still reads
+  std::string error;
+  EXPECT_FALSE(second.set("userinfo", "second", &error));
+  EXPECT_NE(error.find((dir / "settings").string()), std::string::npos) << error;
+  EXPECT_NE(error.find("in use"), std::string::npos) << error;
+  EXPECT_EQ(second.getString("userinfo"), "second");  // kept in memory only
+  EXPECT_FALSE(second.remove("userinfo"));
+  ASSERT_TRUE(first->set("userinfo", "first again"));
+
+  // Its values may be older than the file's: it stays a reader after the first is gone.
+  first.reset();
+  EXPECT_FALSE(second.set("userinfo", "second"));
+  KeyValueStore again(dir / "settings");
+  ASSERT_TRUE(again.load());
+  EXPECT_EQ(again.getString("userinfo"), "first again");
+}
+
+TEST_F(StoreTest, AStoreHeldByAnotherProcessIsLockedElsewhere) {
+  KeyValueStore store(dir / "settings");
+  ASSERT_TRUE(store.set("userinfo", "parent"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    KeyValueStore other(dir / "settings");
+    const bool refused = other.load() && other.lockedElsewhere() && !other.set("userinfo", "child");
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  store = KeyValueStore({});
+  KeyValueStore again(dir / "settings");
+  ASSERT_TRUE(again.load());
+  EXPECT_EQ(again.getString("userinfo"), "parent");
+}
+
+TEST_F(StoreTest, AReaderLeavesACorruptFileWhereItIs) {
+  KeyValueStore writer(dir / "settings");
+  ASSERT_TRUE(writer.load());
+  std::ofstream(dir / "settings", std::ios::binary) << "garbage";
+  KeyValueStore reader(dir / "settings");
+  std::string error;
+  EXPECT_FALSE(reader.load(&error));
+  EXPECT_NE(error.find("left in place"), std::string::npos) << error;
+  EXPECT_EQ(slurp(dir / "settings"), "garbage");
+  EXPECT_FALSE(fs::exists(dir / "settings.corrupt"));
+}
+
+TEST_F(StoreTest, TheLockMovesWithTheStoreAndIsFreedWithIt) {
+  KeyValueStore moved = [&] {
+    KeyValueStore store(dir / "settings");
+    EXPECT_TRUE(store.load());
+    return store;
+  }();
+  EXPECT_TRUE(moved.set("k", "v"));
+  KeyValueStore::openShared(dir / "settings");
+  EXPECT_TRUE(KeyValueStore::shared().lockedElsewhere());
+  moved = KeyValueStore({});
+  // Opening the shared store again lets go of its old lock before taking the new one.
+  for (int i = 0; i < 2; ++i) {
+    std::string error;
+    ASSERT_TRUE(KeyValueStore::openShared(dir / "settings", &error)) << error;
+    EXPECT_FALSE(KeyValueStore::shared().lockedElsewhere());
+    EXPECT_TRUE(KeyValueStore::shared().set("k", "shared"));
+  }
+  KeyValueStore::openShared({});
+}
+
+TEST_F(StoreTest, TheLockHolderClearsTemporariesOfCrashedSaves) {
+  for (const char* name : {"settings.tmp.4242.0", "settings.tmp.1.17", "settings.tmpx", "other.tmp.1.0"}) {
+    std::ofstream(dir / name) << "half a save";
+  }
+  KeyValueStore store(dir / "settings");
+  ASSERT_TRUE(store.load());
+  EXPECT_EQ(filesInDir(), (std::set<std::string>{"settings.lock", "settings.tmpx", "other.tmp.1.0"}));
 }
