@@ -291,15 +291,18 @@ void Object_TileMap::OnTouchStartEvent(engine::Vec2 point) {
   }
 }
 
-void Object_TileMap::OnTouchMoveEvent(engine::Vec2 point) {
-  Property_Game* game = Property_Game::Get();
-  const GameState state = game->Get_GameState();
-  if (Is_FinisherIntro(state) || state == GAMESTATE_FINISH_READY) return;
-  if (game->Get_MonsterHPZero()) {
+bool Object_TileMap::Is_DragTouch() {
+  const GameState state = Property_Game::Get()->Get_GameState();
+  if (Is_FinisherIntro(state) || state == GAMESTATE_FINISH_READY) return false;
+  if (Property_Game::Get()->Get_MonsterHPZero()) {
     Set_UncheckAllSelected();
-    return;
+    return false;
   }
-  if (state != GAMESTATE_GAME_PLAY || !m_pHeadTile) return;
+  return state == GAMESTATE_GAME_PLAY;
+}
+
+void Object_TileMap::OnTouchMoveEvent(engine::Vec2 point) {
+  if (!Is_DragTouch() || !m_pHeadTile) return;
   if (m_PickChain.front()->Get_CarIndex() == INDEX_CAR_ITEM) return;  // the item car is picked alone
   for (int y = 0; y < m_nMapHeight; ++y) {
     for (int x = 0; x < m_nMapWidth; ++x) {
@@ -312,14 +315,8 @@ void Object_TileMap::OnTouchMoveEvent(engine::Vec2 point) {
 }
 
 void Object_TileMap::OnTouchEndEvent(engine::Vec2) {
+  if (!Is_DragTouch()) return;
   Property_Game* game = Property_Game::Get();
-  const GameState state = game->Get_GameState();
-  if (Is_FinisherIntro(state) || state == GAMESTATE_FINISH_READY) return;
-  if (game->Get_MonsterHPZero()) {
-    Set_UncheckAllSelected();
-    return;
-  }
-  if (state != GAMESTATE_GAME_PLAY) return;
   m_bTouchLatch = false;
   if (game->Get_GameTouchState() != GAMETOUCHSTATE_TOUCHING) return;
   game->Set_GameTouchState(GAMETOUCHSTATE_RELEASED);

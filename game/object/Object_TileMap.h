@@ -92,6 +92,9 @@ class Object_TileMap : public Game_Orvo {
     return m_CarGrid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
   }
   static bool Is_FinisherIntro(GameState state);
+  /// Whether a touch move or end takes part in a drag: not while the finisher
+  /// runs, and not once the monster has no hit points (which cancels the drag).
+  bool Is_DragTouch();
 
   int m_nMapWidth = 0;
   int m_nMapHeight = 0;
