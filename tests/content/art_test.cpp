@@ -6,6 +6,7 @@
 #include "engine/json.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -196,7 +197,8 @@ struct ArtRun {
 };
 
 ArtRun RunArtgen(const std::string& name, const std::string& monsters, const std::string& parts) {
-  fs::path dir = fs::temp_directory_path() / ("voltaris_art_test_" + name);
+  // The process id keeps two test runs on one machine (two build folders) apart.
+  fs::path dir = fs::temp_directory_path() / ("voltaris_art_test_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::string err_file = (dir / "stderr.txt").string();
