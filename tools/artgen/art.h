@@ -76,6 +76,7 @@ void PaintEffects(Output& out);
 // The puzzle board's effect pictures and a mock-up of the marks over cars; after cars and cursors.
 void PaintBoardEffects(Output& out);
 void PaintUi(Output& out);
+void PaintDialogs(Output& out);  // scene-change shutters, dialog frames, close button, sound boxes
 void PaintMonsters(Output& out, const std::vector<MonsterArt>& monsters);
 void PaintRobotParts(Output& out, const std::vector<PartArt>& parts);
 

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     artgen::PaintEffects(out);
     artgen::PaintBoardEffects(out);
     artgen::PaintUi(out);
+    artgen::PaintDialogs(out);
     artgen::PaintMonsters(out, monster_list);
     artgen::PaintRobotParts(out, part_list);
     if (!contact.empty()) out.WriteContactSheets(contact);

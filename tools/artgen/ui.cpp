@@ -620,6 +620,8 @@ void PaintUi(Output& out) {
   SaveButtonSet(out, "option", 320, 104, blue, "OPTION", "옵션", 44);
   SaveButtonSet(out, "exit", 320, 104, red, "EXIT", "종료", 44);
   SaveButtonSet(out, "ok", 240, 96, teal, "OK", "확인", 40);
+  SaveButtonSet(out, "yes", 240, 96, green, "YES", "예", 40);
+  SaveButtonSet(out, "no", 240, 96, red, "NO", "아니오", 40);
   SaveButtonSet(out, "resume", 300, 100, green, "RESUME", "계속하기", 40);
   SaveButtonSet(out, "next", 240, 96, orange, "NEXT", "다음", 40);
   SaveButtonSet(out, "retry", 240, 96, violet, "RETRY", "다시", 40);
