@@ -2,12 +2,24 @@
 #include "engine/device.h"
 
 #include <cstring>
-#include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
 Language gLanguage = Language::English;
-}
+
+struct Entry {
+  const char* code;
+  Language language;
+};
+constexpr Entry kCodes[] = {
+    {"en", Language::English},  {"zh", Language::Chinese},   {"fr", Language::French},
+    {"it", Language::Italian},  {"de", Language::German},    {"es", Language::Spanish},
+    {"nl", Language::Dutch},    {"ru", Language::Russian},   {"ko", Language::Korean},
+    {"ja", Language::Japanese}, {"hu", Language::Hungarian}, {"pt", Language::Portuguese},
+    {"ar", Language::Arabic},
+};
+}  // namespace
 
 Language Device::language() {
   return gLanguage;
@@ -18,22 +30,14 @@ void Device::setLanguage(Language language) {
 
 Language Device::languageFromCode(const char* code) {
   if (!code) return Language::English;
-  std::string prefix(code, strnlen(code, 2));
-  struct Entry {
-    const char* code;
-    Language language;
-  };
-  static constexpr Entry kCodes[] = {
-      {"en", Language::English},  {"zh", Language::Chinese},   {"fr", Language::French},
-      {"it", Language::Italian},  {"de", Language::German},    {"es", Language::Spanish},
-      {"nl", Language::Dutch},    {"ru", Language::Russian},   {"ko", Language::Korean},
-      {"ja", Language::Japanese}, {"hu", Language::Hungarian}, {"pt", Language::Portuguese},
-      {"ar", Language::Arabic},
-  };
+  return languageNamed(std::string_view(code, strnlen(code, 2))).value_or(Language::English);
+}
+
+std::optional<Language> Device::languageNamed(std::string_view code) {
   for (const auto& entry : kCodes) {
-    if (prefix == entry.code) return entry.language;
+    if (code == entry.code) return entry.language;
   }
-  return Language::English;
+  return std::nullopt;
 }
 
 }  // namespace engine

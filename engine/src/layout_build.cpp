@@ -1,6 +1,7 @@
 // Building a fresh node tree from a parsed layout document: each node is made
 // by its kind and given its fields in the order of the field table
-// (layout_fields.cpp), then its children are built and added.
+// (layout_fields.cpp), then its children are built and added. A node meant
+// for another device language is left out with its subtree.
 #include "engine/widgets.h"
 #include "layout_fields.h"
 
@@ -26,6 +27,7 @@ Node* build(const NodeDesc& d, BuildContext& context) {
     if (field.apply && (field.kinds & kind)) field.apply(*node, d, context);
   }
   for (std::size_t i = 0; i < d.children.size(); ++i) {
+    if (!builtForDeviceLanguage(d.children[i])) continue;
     context.enterChild(i);
     addChild(*node, build(d.children[i], context), d.children[i].z);
     context.leaveChild();
@@ -55,6 +57,7 @@ Node* LayoutLoader::instantiate(const LayoutDocument& document, std::vector<std:
   if (document.size) root->setContentSize(*document.size);
   layout::BuildContext context(document.path, warnings);
   for (std::size_t i = 0; i < document.nodes.size(); ++i) {
+    if (!layout::builtForDeviceLanguage(document.nodes[i])) continue;
     context.enterChild(i);
     root->addChild(layout::build(document.nodes[i], context), document.nodes[i].z);
     context.leaveChild();

@@ -3,6 +3,7 @@
 // checks and stores its value, and how the builder applies it.
 #include "layout_fields.h"
 
+#include "engine/device.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/texture.h"
@@ -58,6 +59,15 @@ void readColor4(NodeParser& r, const Value& v, NodeDesc& d) {
 template <int Slot>
 void readPicture(NodeParser& r, const Value& v, NodeDesc& d) {
   d.images[Slot] = r.string(v);
+}
+// "ko": built only on a Korean device; "!ko": built on every other device.
+void readLanguage(NodeParser& r, const Value& v, NodeDesc& d) {
+  const std::string text = r.string(v);
+  std::string_view code = text;
+  d.otherLanguages = code.starts_with('!');
+  if (d.otherLanguages) code.remove_prefix(1);
+  d.language = Device::languageNamed(code);
+  if (!d.language) r.fail("expected a language code such as \"ko\", or \"!ko\" for every other language");
 }
 void readPercent(NodeParser& r, const Value& v, NodeDesc& d) {
   d.percent = r.number(v);
@@ -206,6 +216,8 @@ const NodeField kFields[] = {
     // every node
     {"type", kAll, [](NodeParser&, const Value&, NodeDesc&) {}, nullptr},  // read first, by the parser
     {"name", kAll, readString<&NodeDesc::name>, [](Node& n, const NodeDesc& d, Context&) { n.setName(d.name); }},
+    // decides whether the node is built at all (builtForDeviceLanguage)
+    {"language", kAll, readLanguage, nullptr},
     {"tag", kAll, readInteger<&NodeDesc::tag>, [](Node& n, const NodeDesc& d, Context&) { n.setTag(d.tag); }},
     {"z", kAll, readInteger<&NodeDesc::z>, [](Node& n, const NodeDesc& d, Context&) { n.setLocalZOrder(d.z); }},
     {"anchor", kAll, readPoint<&NodeDesc::anchor>,
@@ -264,6 +276,11 @@ const NodeKindInfo kKinds[] = {
 
 std::span<const NodeField> nodeFields() {
   return kFields;
+}
+
+bool builtForDeviceLanguage(const NodeDesc& desc) {
+  if (!desc.language) return true;
+  return (Device::language() == *desc.language) != desc.otherLanguages;
 }
 
 std::span<const NodeKindInfo> nodeKinds() {

@@ -68,4 +68,9 @@ const NodeKindInfo& nodeKindInfo(NodeKind kind);
 /// it), the kind's own fields before the ones every node has.
 std::span<const NodeField> nodeFields();
 
+/// Whether a node is built on the device as it is now (its `language` field).
+/// A node left out is not made at all, with its subtree: nothing finds it and
+/// no timeline track can show it.
+bool builtForDeviceLanguage(const NodeDesc& desc);
+
 }  // namespace engine::layout

@@ -1,13 +1,18 @@
 // Layout documents: every kind and field loads as written, lookups by chain,
-// the shared document cache with fresh trees, cloning, and bad input.
+// the shared document cache with fresh trees, cloning, nodes for one device
+// language, and bad input.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core_fixture.h"
+#include "engine/device.h"
 #include "engine/files.h"
 #include "engine/layout.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/texture.h"
+#include "engine/timeline.h"
 #include "engine/widgets.h"
 
 using engine::LayoutLoader;
@@ -21,6 +26,10 @@ class LayoutTest : public EngineTest {
     engine::Files::setAssetRoot(VOLTARIS_TEST_DATA_DIR);
     LayoutLoader::purgeCache();
     engine::TextureCache::shared().clear();
+  }
+  void TearDown() override {
+    engine::Device::setLanguage(engine::Language::English);
+    EngineTest::TearDown();
   }
 };
 
@@ -384,4 +393,86 @@ TEST_F(LayoutTest, DeeperNestingIsRefusedWithAMessageNotACrash) {
             "Test/Doc.csb: nodes[0].name: expected a string");
   EXPECT_EQ(parseError(R"({"_note": )" + open + close + "}"), "(parsed)");  // notes are never walked
   EXPECT_EQ(parseError(open).rfind("Test/Doc.csb: line 1, column 200001: ", 0), 0u);
+}
+
+namespace {
+// A sign with its word in two languages under one group, as the battle's signs
+// are laid out, and a timeline that shows both words (a visibility track must
+// never bring back a word meant for the other language).
+constexpr const char* kTwoLanguageSign = R"({
+  "nodes": [
+    {"name": "word", "children": [
+      {"type": "sprite", "name": "word_ko", "language": "ko", "visible": false,
+       "children": [{"name": "word_ko_glow"}]},
+      {"type": "sprite", "name": "word_en", "language": "!ko", "visible": false}
+    ]},
+    {"name": "korean_only_top", "language": "ko"},
+    {"name": "french_only_top", "language": "fr"}
+  ],
+  "timeline": {"duration": 10, "tracks": [
+    {"node": "word_ko", "property": "visible", "keys": [{"frame": 0, "value": false}, {"frame": 5, "value": true}]},
+    {"node": "word_en", "property": "visible", "keys": [{"frame": 0, "value": false}, {"frame": 5, "value": true}]}
+  ]}
+})";
+}  // namespace
+
+TEST_F(LayoutTest, NodesForAnotherLanguageAreNotBuiltSoNoTimelineCanShowThem) {
+  std::string error;
+  auto doc = LayoutLoader::parse(kTwoLanguageSign, "Test/Sign.csb", &error);
+  ASSERT_NE(doc, nullptr) << error;
+  struct Case {
+    engine::Language language;
+    const char* word;     // the one word built
+    const char* missing;  // the other one
+    bool koreanTop, frenchTop;
+  };
+  const Case cases[] = {
+      {engine::Language::Korean, "word_ko", "word_en", true, false},
+      {engine::Language::English, "word_en", "word_ko", false, false},
+      {engine::Language::French, "word_en", "word_ko", false, true},  // "!ko": every language but Korean
+      {engine::Language::Korean, "word_ko", "word_en", true, false},  // the cached document, built afresh
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    engine::Device::setLanguage(c.language);
+    Node* root = LayoutLoader::instantiate(*doc);
+    scene->addChild(root);
+    engine::Timeline* timeline = engine::Timeline::create(doc->timeline);
+    root->runAction(timeline);
+    timeline->play(0, 10, false);
+    steps(11);
+
+    Node* word = LayoutLoader::find(root, "word");
+    ASSERT_NE(word, nullptr);
+    ASSERT_EQ(word->childCount(), 1u) << "the other language's word is not made at all";
+    EXPECT_EQ(word->children()[0]->name(), c.word);
+    EXPECT_TRUE(word->children()[0]->isVisible()) << "its own track still plays";
+    EXPECT_EQ(LayoutLoader::find(root, c.missing), nullptr);
+    EXPECT_EQ(LayoutLoader::find(root, "word_ko_glow") != nullptr, c.language == engine::Language::Korean)
+        << "a node left out takes its subtree with it";
+    EXPECT_EQ(LayoutLoader::find(root, "korean_only_top") != nullptr, c.koreanTop);
+    EXPECT_EQ(LayoutLoader::find(root, "french_only_top") != nullptr, c.frenchTop);
+    root->removeFromParent();
+  }
+}
+
+TEST_F(LayoutTest, ALanguageMustBeAKnownCode) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"nodes": [{"language": "kr"}]})",
+       "Test/Doc.csb: nodes[0].language: expected a language code such as \"ko\", or \"!ko\" for every other "
+       "language"},
+      {R"({"nodes": [{"language": "ko_KR"}]})",
+       "Test/Doc.csb: nodes[0].language: expected a language code such as \"ko\", or \"!ko\" for every other "
+       "language"},
+      {R"({"nodes": [{"children": [{"language": "!"}]}]})",
+       "Test/Doc.csb: nodes[0].children[0].language: expected a language code such as \"ko\", or \"!ko\" for "
+       "every other language"},
+      {R"({"nodes": [{"language": 8}]})", "Test/Doc.csb: nodes[0].language: expected a string"},
+      {R"({"nodes": [{"type": "text", "language": "!en"}, {"type": "button", "language": "ja"}]})",
+       "(parsed)"},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(parseError(text), expected);
+  }
 }

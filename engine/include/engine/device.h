@@ -5,6 +5,9 @@
 // English is 0 and Korean is 8, because the game compares against those values.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 enum class Language {
@@ -32,6 +35,9 @@ class Device {
   /// Maps a locale or language code ("ko", "ko_KR.UTF-8", "en_US", "fr") to a
   /// language; anything unknown is English.
   static Language languageFromCode(const char* code);
+  /// The language of an exact two-letter code ("ko", "en"); none for anything
+  /// else, so a document can refuse a misspelt one.
+  static std::optional<Language> languageNamed(std::string_view code);
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/ref.h"
@@ -57,6 +58,10 @@ struct NodeDesc {
   bool cascadeOpacity = false, cascadeColor = false;
   int z = 0;
   int tag = -1;
+  /// Built only on a device of this language; with `otherLanguages`, only on
+  /// a device of any other language. None: built everywhere.
+  std::optional<Language> language;
+  bool otherLanguages = false;
   // sprite, image, loading bar, progress bar; panel background image
   std::string image;
   bool flipX = false;
