@@ -1,0 +1,42 @@
+// The stage of the city view: it brings each monster in when the battle asks
+// for the next one (copying its hit points into the battle state) and turns
+// the battle state into the robot's moves.
+//
+// Today it carries the battle-state side only. The robot, the monster's
+// animation, the buildings, the assist bots and the fragments are the city
+// view's actors and join it as they are built; until then the moves the robot
+// would make end at once, so a battle runs from its first hint to its end.
+#pragma once
+
+#include "app/Game_Orvo.h"
+
+class Object_CityDirection : public Game_Orvo {
+ public:
+  /// A new director (autoreleased) for an area of `size` points; it becomes Get().
+  static Object_CityDirection* create(engine::Size size);
+  explicit Object_CityDirection(engine::Size size);
+  ~Object_CityDirection() override;
+
+  /// The director of the running battle, or null.
+  static Object_CityDirection* Get() { return instance; }
+
+  /// The robot's part of the frame, then the monster's.
+  void Update_Orvo() override;
+  void OnTouchStartEvent(engine::Vec2) override {}
+  void OnTouchMoveEvent(engine::Vec2) override {}
+  void OnTouchEndEvent(engine::Vec2) override {}
+
+  /// Brings in the next monster of the stage: its hit points become the
+  /// battle's (5000 in survival mode). Nothing once the stage is won or when
+  /// no monster is left.
+  void Set_MonsterAppear();
+  /// The monster standing in the city now (-1 for none).
+  int Get_MonsterIndex() const { return m_nMonsterIndex; }
+
+ private:
+  void Update_Robot();
+  void Update_Monster();
+
+  static inline Object_CityDirection* instance = nullptr;
+  int m_nMonsterIndex = -1;
+};
