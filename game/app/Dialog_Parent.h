@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "app/Game_Trace.h"
 #include "app/Layer_Orvo.h"
 #include "engine/ref.h"
 
@@ -43,6 +44,7 @@ class Dialog_Instance : public Dialog_Parent {
     dialog->m_pSelf = dialog.get();
     dialog->m_pParentLayer = parent;
     dialog->SettingDialog(std::forward<Args>(args)...);
+    Game_Trace::Trace_DialogOf<Dialog>();
     return dialog.handToPool();
   }
 

@@ -5,6 +5,7 @@
 // such a scene is alive; `createScene()` makes the engine scene around it.
 #pragma once
 
+#include "app/Game_Trace.h"
 #include "app/Layer_Orvo.h"
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -35,6 +36,13 @@ class Scene_Instance : public Scene_Parent {
   static engine::Scene* createScene() { return makeScene(nullptr); }
 
   static inline Layer* instance = nullptr;
+
+  /// The scene starts running (first shown, or shown again when the scene
+  /// above it is popped); a layer overriding this calls it first.
+  void onEnter() override {
+    Scene_Parent::onEnter();
+    Game_Trace::Trace_SceneOf<Layer>();
+  }
 
  protected:
   static engine::Scene* makeScene(const engine::Vec2* gravity) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "app/Game_Trace.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
@@ -407,6 +408,7 @@ void Object_TileMap::Update_TileMap_GameReady() {
   game->Set_HintLength(length);
   const std::vector<Index_Car> hint = Get_CarHint(length);
   game->Set_GameTouchState(GAMETOUCHSTATE_NONE);
+  Game_Trace::Trace_Hint(*this);
   game->Set_Hint(hint);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "app/Game_Trace.h"
 #include "engine/texture.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
@@ -111,6 +112,7 @@ void Property_Game::Update_Property() {
 }
 
 void Property_Game::Set_GameState(GameState state) {
+  if (state != m_eGameState) Game_Trace::Trace_State(state);
   m_eGameState = state;
   switch (state) {
     case GAMESTATE_ATTACKTEXT:
@@ -138,6 +140,7 @@ void Property_Game::Set_GameState(GameState state) {
 
 void Property_Game::Set_BatteryPoint(int battery) {
   if (battery < m_nBatteryPoint) m_fComboPoint = 0;
+  if (battery != m_nBatteryPoint) Game_Trace::Trace_Battery(battery);
   m_nBatteryPoint = battery;
 }
 
@@ -239,17 +242,22 @@ void Property_Game::Set_GameEndCheck() {
     forward = true;
   }
 
+  GameState judged = forward ? GAMESTATE_GAME_END : GAMESTATE_GAME_END_REVERSE;
   if (!forward && !backward) {
-    Set_GameState(GAMESTATE_GAME_RETRY);
+    judged = GAMESTATE_GAME_RETRY;
+  } else if (m_bItemGet) {
+    judged = GAMESTATE_GAME_END_ITEM;
+  }
+  Set_GameState(judged);
+  Game_Trace::Trace_Judge(m_PickedCars, judged);
+  if (judged == GAMESTATE_GAME_RETRY) {
     m_PickedCars.clear();
     return;
   }
-  if (m_bItemGet) {
-    Set_GameState(GAMESTATE_GAME_END_ITEM);
+  if (judged == GAMESTATE_GAME_END_ITEM) {
     m_bItemGet = false;
     return;
   }
-  Set_GameState(forward ? GAMESTATE_GAME_END : GAMESTATE_GAME_END_REVERSE);
 
   // The combo counts only once the robot can be assembled.
   if (!m_bComboPower && m_bRobotCombine) {
@@ -292,17 +300,21 @@ int Property_Game::Get_MonsterIndexByPosition(int position) const {
 }
 
 void Property_Game::Set_MonsterHP(int hp) {
+  // Only a monster's arrival sets its hit points whole; blows go through Set_MonsterDamage.
+  Game_Trace::Trace_Monster(Get_NextMonster(), hp, true);
   m_nMonsterHP = hp;
   if (hp >= 0) m_bMonsterHPZero = false;
 }
 
 void Property_Game::Set_MonsterDamage(int damage) {
   m_nMonsterDamage = damage;
+  const int before = m_nMonsterHP;
   m_nMonsterHP -= damage;
   if (m_nMonsterHP <= 0) {
     m_nMonsterHP = 0;
     m_bMonsterHPZero = true;
   }
+  if (m_nMonsterHP != before) Game_Trace::Trace_Monster(Get_NextMonster(), m_nMonsterHP, false);
 }
 
 float Property_Game::Get_MonsterHpPercentage() const {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/Game_Trace.h"
 #include "engine/store.h"
 #include "property/Property_Global.h"
 #include "property/Property_SaveText.h"
@@ -269,8 +270,10 @@ bool Property_User::Save_Data(std::string* error) {
   std::string writeError;
   if (engine::KeyValueStore::shared().set(kStoreKey, Table_Game::Get_EncDecryptText(Get_SaveText()),
                                           &writeError)) {
+    Game_Trace::Trace_Save(true);
     return true;
   }
+  Game_Trace::Trace_Save(false);
   const std::string message = StoreName() + ": the profile could not be saved: " + writeError;
   Report(message);
   if (error) *error = message;

@@ -1,6 +1,7 @@
 // The sound player; see Effect_Sound.h.
 #include "sound/Effect_Sound.h"
 
+#include "app/Game_Trace.h"
 #include "engine/director.h"
 #include "property/Property_User.h"
 #include "table/Table_Game.h"
@@ -55,6 +56,7 @@ void Effect_Sound::PlaySFX(INDEX_SFXSOUND sfx) {
 void Effect_Sound::PlaySFX(INDEX_SFXSOUND sfx, bool loop) {
   if (!Property_User::Get()->Get_IsPlaySfx()) return;
   Audio().playEffect(Sounds()->Get_SfxSoundPath(sfx), loop, 1.0f, 0.0f, 1.0f);
+  Game_Trace::Trace_Sfx(sfx, loop);
 }
 
 void Effect_Sound::StopAllSFX() {
@@ -66,6 +68,7 @@ void Effect_Sound::PlayMusic(INDEX_MUSICSOUND music, bool loop) {
   if (m_bMusicActive) Audio().stopTrack(m_nMusicId);
   if (Property_User::Get()->Get_IsPlayMusic()) {
     m_nMusicId = Audio().playTrack(Sounds()->Get_MusicSoundPath(music), loop, 1.0f);
+    Game_Trace::Trace_Music(music, loop);
     INDEX_NOWPLAYMUSIC = music;
     m_bMusicActive = true;
   } else {
