@@ -1,14 +1,18 @@
 // The desktop program; see desktop_app.h.
 #include "desktop_app.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "app/Asset_Check.h"
+#include "app/Game_Trace.h"
 #include "demo/demo_scene.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -25,6 +29,7 @@
 #include "options.h"
 #include "sandbox.h"
 #include "startup.h"
+#include "stderr_hold.h"
 #include "table/Table_Random.h"
 
 namespace voltaris {
@@ -74,6 +79,31 @@ struct InputSession {
     }
   }
 };
+
+// Whether `file` can be written, found out by opening it to append; a file
+// created only to find out is removed again. False with the system's reason.
+bool canWrite(const std::filesystem::path& file, std::string* why) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  std::FILE* out = std::fopen(file.c_str(), "ab");
+  if (!out) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  std::fclose(out);
+  if (!existed) std::filesystem::remove(file, ec);
+  return true;
+}
+
+// Whether a display is named for a window: X's or Wayland's, or a video
+// driver chosen by hand. Without one, trying only makes the libraries
+// complain before the program can say that it runs headless.
+bool displayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    if (const char* value = std::getenv(name); value && *value) return true;
+  }
+  return false;
+}
 
 InputKind kindOf(engine::sdl::MappedInput::Kind kind) {
   using Kind = engine::sdl::MappedInput::Kind;
@@ -164,9 +194,17 @@ bool writeScreenshot(engine::Scene& scene, const std::filesystem::path& file, st
   }
   renderer->render(scene);
   const std::string png = renderer->readPixels().encodePng();
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (png.empty() || !out.write(png.data(), std::streamsize(png.size())) || !out.flush()) {
-    if (error) *error = file.string() + ": cannot write the screenshot";
+  if (png.empty()) {
+    if (error) *error = file.string() + ": the screenshot could not be encoded as PNG";
+    return false;
+  }
+  // The system's reason for the first step that fails.
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  int fault = out ? 0 : errno;
+  if (out && std::fwrite(png.data(), 1, png.size(), out) != png.size()) fault = errno ? errno : EIO;
+  if (out && std::fclose(out) != 0 && fault == 0) fault = errno;
+  if (fault != 0) {
+    if (error) *error = file.string() + ": cannot write the screenshot (" + std::strerror(fault) + ")";
     return false;
   }
   return true;
@@ -205,6 +243,20 @@ int runProgram(int argc, char** argv) {
 
   if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
   if (!checkDemoScene(std::cerr)) return 1;  // before any window opens: nothing to show without it
+
+  // Files written at the end or along the way are checked now, not after a whole run.
+  if (!options.screenshot.empty() && !canWrite(options.screenshot, &error)) {
+    std::cerr << "voltaris: " << options.screenshot << ": cannot write the screenshot (" << error << ")\n";
+    return 1;
+  }
+  // The trace is closed on every way out; the normal end also checks it was all written.
+  struct TraceCloser {
+    ~TraceCloser() { Game_Trace::Close(); }
+  } traceCloser;
+  if (!options.trace.empty() && !Game_Trace::Open(options.trace, &error)) {
+    std::cerr << "voltaris: " << error << "\n";
+    return 1;
+  }
 
   // A replay starts as its recording did, unless the command line says otherwise.
   InputSession session;
@@ -250,15 +302,22 @@ int runProgram(int argc, char** argv) {
 
   // A window, unless headless or there is no display.
   std::unique_ptr<engine::sdl::DesktopWindow> window;
+  if (!options.headless && !displayNamed()) {
+    std::cerr << "voltaris: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n";
+    options.headless = true;
+  }
   if (!options.headless) {
     engine::sdl::WindowOptions windowOptions;
     windowOptions.device = options.device;
     windowOptions.fullscreen = options.fullscreen;
+    StderrHold libraries;
     window = engine::sdl::DesktopWindow::open(windowOptions, &error);
+    const std::string librariesSaid = libraries.release();
     if (!window) {
       std::cerr << "voltaris: no display (" << error << "); running headless\n";
       options.headless = true;
     }
+    std::cerr << librariesSaid;
   }
 
   engine::Director& director = engine::Director::instance();
@@ -287,7 +346,11 @@ int runProgram(int argc, char** argv) {
   }
   engine::sdl::installText();
   if (window) {
-    director.setAudio(engine::sdl::openAudio(std::cerr));
+    std::ostringstream said;
+    StderrHold libraries;
+    director.setAudio(engine::sdl::openAudio(said));
+    const std::string librariesSaid = libraries.release();
+    std::cerr << said.str() << librariesSaid;
     engine::sdl::InputMapper& input = window->input();
     input.route = [&session](const engine::sdl::MappedInput& in) {
       session.received(kindOf(in.kind), in.location, in.keyCode);
@@ -321,13 +384,14 @@ int runProgram(int argc, char** argv) {
     if (session.recordFailed) status = 1;
   }
   if (!options.screenshot.empty()) {
-    if (engine::Scene* shown = director.runningScene()) {
-      if (!writeScreenshot(*shown, options.screenshot, &error)) {
-        std::cerr << "voltaris: " << error << "\n";
-        status = 1;
-      }
+    // With no frame stepped (--frames 0) nothing runs yet: the scene about to be shown is drawn as built.
+    engine::Scene* shown = director.runningScene() ? director.runningScene() : director.nextScene();
+    if (shown && !writeScreenshot(*shown, options.screenshot, &error)) {
+      std::cerr << "voltaris: " << error << "\n";
+      status = 1;
     }
   }
+  if (!Game_Trace::Close()) status = 1;
   director.reset();
   engine::TextureCache::shared().clear();
   engine::ReleasePool::drain();

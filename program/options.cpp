@@ -42,6 +42,9 @@ std::string usage() {
          "  --replay FILE       play the input of a recording back (real input is ignored); its seed,\n"
          "                      device and language apply unless given here; headless it runs to the\n"
          "                      recording's end unless --frames is given\n"
+         "  --trace FILE        write the game's events (scenes, dialogs, battle states, hints with the\n"
+         "                      board, judged picks, battery, monster hit points, sounds, host calls,\n"
+         "                      saves) to FILE as JSON Lines, one object per line as they happen\n"
          "  --check-assets      check every table, layout, image, sound and font, list each fault\n"
          "                      and quit (exit 1 when there is any)\n"
          "keys: Escape or Backspace = back, F11 = fullscreen\n"
@@ -107,6 +110,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!takeValue() || !parseNumber(value, seed))
         return fail("--seed needs a number from 0 to 4294967295");
       options.seed = seed;
+    } else if (name == "--trace") {
+      if (!takeValue() || value.empty()) return fail("--trace needs a file name");
+      options.trace = value;
     } else if (name == "--record" || name == "--replay") {
       if (!takeValue() || value.empty()) return fail(name + " needs a file name");
       (name == "--record" ? options.record : options.replay) = value;

@@ -31,6 +31,8 @@ struct Options {
   /// (never both).
   std::string record;
   std::string replay;
+  /// A file the game's events are written to as JSON Lines.
+  std::string trace;
 };
 
 /// Frames a headless run steps when `--frames` is not given (10 s of game time).

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/Game_Trace.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/events.h"
@@ -69,6 +70,7 @@ class DemoScene : public engine::Scene {
   static DemoScene* create() { return engine::autoreleased<DemoScene>(); }
   void onEnter() override {
     engine::Scene::onEnter();
+    Game_Trace::Trace_Scene("DemoScene");
     if (music_ < 0) music_ = engine::Director::instance().audio().playTrack(kDemoMusic, true, kMusicVolume);
   }
   void onExit() override {

@@ -1,14 +1,19 @@
 // The program: its command line, frame pacing, and whole headless runs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "desktop_app.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "frame_pacer.h"
 #include "options.h"
+#include "stderr_hold.h"
 
 namespace {
 using voltaris::Options;
@@ -54,6 +59,36 @@ TEST(Options, FaultsNameTheOption) {
     EXPECT_FALSE(parseOptions(c.args, &error));
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
+}
+
+TEST(Options, TraceTakesAFileName) {
+  std::string error;
+  auto options = parseOptions({"--trace=events.jsonl"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->trace, "events.jsonl");
+  EXPECT_FALSE(parseOptions({"--trace"}, &error));
+  EXPECT_NE(error.find("--trace"), std::string::npos) << error;
+  EXPECT_NE(voltaris::usage().find("--trace FILE"), std::string::npos);
+}
+
+TEST(StderrHold, WhatLibrariesWriteWaitsUntilReleased) {
+  testing::internal::CaptureStderr();
+  std::string held;
+  {
+    voltaris::StderrHold hold;
+    std::fprintf(stderr, "library: device busy\n");
+    held = hold.release();
+    std::fprintf(stderr, "voltaris: ours\n");
+  }
+  EXPECT_EQ(held, "library: device busy\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "voltaris: ours\n");
+  // Never released by hand: passed on at the end of the hold.
+  testing::internal::CaptureStderr();
+  {
+    voltaris::StderrHold hold;
+    std::fprintf(stderr, "library: late\n");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "library: late\n");
 }
 
 TEST(FramePacer, WholeStepsCatchingUpAtMostFive) {
@@ -128,6 +163,105 @@ TEST_F(ProgramTest, HeadlessRunStepsTheFramesAndWritesADesignSizedScreenshot) {
   EXPECT_TRUE(std::filesystem::exists(dir / "saves"));
   EXPECT_EQ(engine::Director::instance().frameCount(), 0u);  // the program left a clean director
 }
+TEST_F(ProgramTest, FilesThatCannotBeWrittenAreToldAtStartWithTheReason) {
+  std::filesystem::create_directories(dir);
+  const auto missing = dir / "no-such-folder";
+  std::filesystem::remove_all(missing);
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--trace", (missing / "t.jsonl").string()},
+       (missing / "t.jsonl").string() + ": cannot write the trace (No such file or directory)"},
+      {{"--screenshot", (missing / "s.png").string()},
+       (missing / "s.png").string() + ": cannot write the screenshot (No such file or directory)"},
+      {{"--screenshot", dir.string()}, dir.string() + ": cannot write the screenshot (Is a directory)"},
+  };
+  const auto saves = dir / "start-saves";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    std::filesystem::remove_all(saves);
+    std::vector<std::string> args = {"--headless",       "--frames",   "5",           "--assets",
+                                     VOLTARIS_ASSET_DIR, "--save-dir", saves.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(args), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "voltaris: " + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(saves));  // told before anything ran
+    EXPECT_FALSE(std::filesystem::exists(missing));
+  }
+}
+
+TEST_F(ProgramTest, NoFrameSteppedStillWritesTheScreenshotOfTheSceneAsBuilt) {
+  const auto shot = dir / "frame0.png";
+  std::filesystem::remove(shot);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--headless", "--frames", "0", "--screenshot", shot.string(), "--assets", VOLTARIS_ASSET_DIR,
+                 "--save-dir", (dir / "saves").string()}),
+            0);
+  testing::internal::GetCapturedStderr();
+  std::ifstream in(shot, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto image = engine::Image::decodePng(png);
+  ASSERT_TRUE(image) << shot;
+  EXPECT_EQ(image->width, 720);
+  EXPECT_EQ(image->height, 1280);
+}
+
+TEST_F(ProgramTest, TraceOfARunIsTheSameBytesEveryTime) {
+  std::filesystem::create_directories(dir);
+  auto traceOf = [&](const std::string& name) {
+    const auto file = dir / name;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--headless", "--frames", "20", "--seed", "9", "--trace", file.string(), "--assets",
+                   VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
+              0);
+    testing::internal::GetCapturedStderr();
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string first = traceOf("first.jsonl");
+  EXPECT_EQ(first.rfind("{\"f\":0,\"e\":\"scene\",\"name\":\"DemoScene\"}\n", 0), 0u) << first;
+  EXPECT_EQ(traceOf("second.jsonl"), first);
+}
+
+// Sets environment variables for one test and puts them back afterwards.
+class ScopedEnvironment {
+ public:
+  void unset(const char* name) {
+    if (!saved_.count(name)) {
+      const char* value = std::getenv(name);
+      saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(ProgramTest, WithoutADisplayTheProgramSaysSoBeforeAnyLibraryDoes) {
+  ScopedEnvironment environment;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) {
+    environment.unset(name);
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--frames", "1", "--assets", VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
+            0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "voltaris: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
+}
+
 TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndListsEveryFault) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(run({"--check-assets", "--assets", VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
