@@ -144,7 +144,14 @@ void Dialog_SceneChange::Update_SceneChange(float) {
   }
   if (m_Effect == SCENECHANGE_CLOSE && m_pTimeline->currentFrame() > kClosedFrame - 1) {
     m_bChangedScene = Set_NextScene();
-    if (!m_bChangedScene) removeFromParent();
+    if (!m_bChangedScene) {
+      removeFromParent();
+    } else if (instance == this) {
+      // Still drawn shut for this frame, but no longer the cover of the scene
+      // on screen: a new scene that opens no cover of its own must not be
+      // left ignoring its back key.
+      instance = nullptr;
+    }
     return;
   }
   if (m_Effect == SCENECHANGE_OPEN && m_pTimeline->currentFrame() >= m_pTimeline->lastFrame()) {

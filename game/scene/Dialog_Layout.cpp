@@ -2,13 +2,21 @@
 #include "scene/Dialog_Layout.h"
 
 #include "app/Game_AssetReport.h"
+#include "engine/director.h"
+
+engine::Panel* Create_TouchBlocker() {
+  engine::Panel* blocker = engine::Panel::create(engine::Director::instance().visibleSize());
+  blocker->setTouchEnabled(true);
+  blocker->setSwallowTouches(true);
+  return blocker;
+}
 
 engine::Node* Load_DialogLayout(const std::string& layoutPath) {
   std::string error;
   engine::Node* root = engine::LayoutLoader::loadNode(layoutPath, &error);
   if (!root) {
     Report_AssetProblem(error.empty() ? layoutPath + ": cannot be loaded" : error);
-    return engine::Node::create();
+    return nullptr;
   }
   if (!error.empty()) Report_AssetProblem(error);  // a missing picture: the node shows nothing
   return root;

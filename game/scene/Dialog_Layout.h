@@ -1,7 +1,7 @@
-// What the menu dialogs share in building themselves from a layout: loading it
-// (an empty stand-in and one message when it cannot be used, so the dialog
-// still opens and can be closed), finding the widgets the code needs (one
-// message per missing one), and the Korean pictures of a button.
+// What the menu dialogs share in building themselves from a layout: the
+// full-screen panel that keeps touches from the scene beneath, loading the
+// layout (one message when it cannot be used), finding the widgets the code
+// needs (one message per missing one), and the Korean pictures of a button.
 #pragma once
 
 #include <string>
@@ -10,8 +10,13 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 
-/// The layout's root, autoreleased; an empty node, reported, when the layout
-/// is missing or broken.
+/// A touch-enabled, swallowing panel of the visible size for the dialog to
+/// put under its layout, so nothing beneath can be touched; autoreleased.
+engine::Panel* Create_TouchBlocker();
+
+/// The layout's root, autoreleased, or null (reported) when the layout is
+/// missing or broken. A dialog without its layout still opens, and then
+/// closes on a tap, so a broken install never traps the player.
 engine::Node* Load_DialogLayout(const std::string& layoutPath);
 
 /// Reports that `layoutPath` has no widget of the wanted kind at `nodePath`.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/Game_AssetReport.h"
-#include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/text.h"
 #include "scene/Dialog_Layout.h"
@@ -40,12 +39,16 @@ void Dialog_NormalConfirm::SettingDialog(C_R_TEXT text) {
   openDialogs.push_back(this);
 
   // Nothing beneath may be touched while the question is up.
-  engine::Panel* swallower = engine::Panel::create(engine::Director::instance().visibleSize());
-  swallower->setTouchEnabled(true);
-  swallower->setSwallowTouches(true);
-  addChild(swallower);
-
+  engine::Panel* blocker = Create_TouchBlocker();
+  addChild(blocker);
   engine::Node* root = Load_DialogLayout(kLayoutPath);
+  if (!root) {
+    // No buttons to answer with: a tap anywhere is "no".
+    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
+      if (event == engine::TouchEvent::Ended) Close();
+    });
+    return;
+  }
   addChild(root);
 
   m_pButtonYes = Find_DialogWidget<engine::Button>(root, kLayoutPath, kButtonYesPath);

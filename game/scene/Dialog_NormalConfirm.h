@@ -33,8 +33,9 @@ class Dialog_NormalConfirm : public Dialog_Instance<Dialog_NormalConfirm> {
   /// Korean device, and "no" wired to close.
   void SettingDialog(C_R_TEXT text);
 
-  /// The "button_yes" widget for the caller to wire (null when the layout
-  /// lacks it).
+  /// The "button_yes" widget (null when the layout lacks it). Set_YesAction
+  /// is the simple way to wire it; a touch listener of the caller's own
+  /// replaces the dialog's, button sound included.
   engine::Button* Get_ButtonYes() const { return m_pButtonYes; }
   /// Runs on a tap of "yes", after the button sound. The dialog stays open
   /// until the action (or anyone) closes it.

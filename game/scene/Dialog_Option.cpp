@@ -1,7 +1,6 @@
 // The sound options; see Dialog_Option.h.
 #include "scene/Dialog_Option.h"
 
-#include "engine/director.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_Layout.h"
 #include "sound/Effect_Sound.h"
@@ -13,12 +12,16 @@ Dialog_Option* Dialog_Option::createLayer(Layer_Orvo* parent) {
 
 void Dialog_Option::SettingDialog() {
   // Nothing beneath may be touched while the options are up.
-  engine::Panel* swallower = engine::Panel::create(engine::Director::instance().visibleSize());
-  swallower->setTouchEnabled(true);
-  swallower->setSwallowTouches(true);
-  addChild(swallower);
-
+  engine::Panel* blocker = Create_TouchBlocker();
+  addChild(blocker);
   engine::Node* root = Load_DialogLayout(kLayoutPath);
+  if (!root) {
+    // No close button: a tap anywhere closes.
+    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
+      if (event == engine::TouchEvent::Ended) removeFromParent();
+    });
+    return;
+  }
   addChild(root);
 
   m_pButtonEsc = Find_DialogWidget<engine::Button>(root, kLayoutPath, "button_esc");

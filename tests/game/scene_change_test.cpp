@@ -268,6 +268,8 @@ TEST_F(SceneChange, EachKindChangesTheSceneStackAsItShould) {
     EXPECT_EQ(director.sceneCount(), 2u);
     EXPECT_EQ(director.runningScene(), Scene_Other::Get()->parent());
     EXPECT_TRUE(HasChild(first, cover)) << "kept shut while the pause scene is up";
+    EXPECT_EQ(Dialog_SceneChange::Get(), nullptr)
+        << "a pushed scene without a cover of its own heeds its back key";
 
     int returned = 0;
     Dialog_SceneChange::Set_PopSceneHandler([&] { ++returned; });
