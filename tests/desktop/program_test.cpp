@@ -215,7 +215,7 @@ TEST_F(ProgramTest, TraceOfARunIsTheSameBytesEveryTime) {
     const auto file = dir / name;
     testing::internal::CaptureStderr();
     EXPECT_EQ(run({"--headless", "--frames", "20", "--seed", "9", "--trace", file.string(), "--assets",
-                   VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
+                   VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves-trace").string()}),
               0);
     testing::internal::GetCapturedStderr();
     std::ifstream in(file, std::ios::binary);
@@ -256,7 +256,9 @@ TEST_F(ProgramTest, WithoutADisplayTheProgramSaysSoBeforeAnyLibraryDoes) {
     environment.unset(name);
   }
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run({"--frames", "1", "--assets", VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()}),
+  // A save folder of its own: one in use by a test running beside it adds its own line.
+  EXPECT_EQ(run({"--frames", "1", "--assets", VOLTARIS_ASSET_DIR, "--save-dir",
+                 (dir / "saves-nodisplay").string()}),
             0);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "voltaris: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
