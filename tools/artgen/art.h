@@ -77,6 +77,9 @@ void PaintEffects(Output& out);
 void PaintBoardEffects(Output& out);
 void PaintUi(Output& out);
 void PaintDialogs(Output& out);  // scene-change shutters, dialog frames, close button, sound boxes
+// The battle's signs in both languages and the pause screen; after the UI and the dialogs (the mock-ups
+// use their buttons and boxes).
+void PaintSigns(Output& out);
 void PaintMonsters(Output& out, const std::vector<MonsterArt>& monsters);
 void PaintRobotParts(Output& out, const std::vector<PartArt>& parts);
 
