@@ -77,6 +77,7 @@ void PaintEffects(Output& out);
 void PaintBoardEffects(Output& out);
 void PaintUi(Output& out);
 void PaintDialogs(Output& out);  // scene-change shutters, dialog frames, close button, sound boxes
+void PaintHud(Output& out);      // the battle HUD's plates, badges, icons and effect pictures
 // The battle's signs in both languages and the pause screen; after the UI and the dialogs (the mock-ups
 // use their buttons and boxes).
 void PaintSigns(Output& out);

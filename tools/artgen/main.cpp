@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     artgen::PaintBoardEffects(out);
     artgen::PaintUi(out);
     artgen::PaintDialogs(out);
+    artgen::PaintHud(out);
     artgen::PaintSigns(out);
     artgen::PaintMonsters(out, monster_list);
     artgen::PaintRobotParts(out, part_list);
