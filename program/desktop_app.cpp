@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "app/Asset_Check.h"
+#include "app/Dialog_SceneChange.h"
 #include "app/Game_Trace.h"
+#include "autoplay.h"
 #include "demo/demo_scene.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -27,7 +29,11 @@
 #include "frame_pacer.h"
 #include "input_record.h"
 #include "options.h"
+#include "property/Property_Global.h"
+#include "property/Property_User.h"
 #include "sandbox.h"
+#include "scene/Scene_Game.h"
+#include "sound/Effect_Sound.h"
 #include "startup.h"
 #include "stderr_hold.h"
 #include "table/Table_Random.h"
@@ -51,11 +57,27 @@ void seedRandom(uint32_t seed) {
   srand48(long(seed));
 }
 
+// The battle of --stage, on the saved profile, whatever is unlocked; the
+// program ends when it closes.
+engine::Scene* startBattle(const Options::Stage& stage, std::optional<uint32_t> seed) {
+  Property_User* user = Property_User::Get();
+  user->Load_Data();
+  user->Set_SurvaivalMode(stage.survival);
+  Property_Global::Get()->Set_SelectedAct(stage.act);
+  Property_Global::Get()->Set_SelectedStage(stage.stage);
+  Effect_Sound::Create();
+  if (seed) Scene_Game::Set_SeedSource([seed] { return long(*seed); });
+  Scene_Game::Set_CloseHandler([] { engine::Director::instance().end(); });
+  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_GAME, [] { return Scene_Game::createScene(); });
+  return Scene_Game::createScene();
+}
+
 // Where the input of a session comes from and goes to: recorded as it
 // arrives, or played back from a recording while real input is ignored.
 struct InputSession {
   std::unique_ptr<InputRecorder> recorder;
   std::optional<InputPlayer> player;
+  std::optional<Autoplayer> bot;
   bool recordFailed = false;
 
   bool replaying() const { return player && engine::Director::instance().frameCount() < player->lastFrame(); }
@@ -67,8 +89,13 @@ struct InputSession {
     applyInput(event);
   }
   // Before each step: the recording's input for that frame.
+  // The autoplayer's finger is input like any other, so it is recorded too.
   void beforeStep() {
-    if (player) player->deliver(engine::Director::instance().frameCount() + 1);
+    const uint64_t frame = engine::Director::instance().frameCount() + 1;
+    if (player) player->deliver(frame);
+    if (bot && !replaying()) {
+      if (auto event = bot->next(frame)) received(event->kind, event->location, event->keyCode);
+    }
   }
   // After each pass of the loop: what was recorded goes to the disk.
   void flush() {
@@ -242,7 +269,8 @@ int runProgram(int argc, char** argv) {
   engine::Files::setAssetRoot(assets);
 
   if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
-  if (!checkDemoScene(std::cerr)) return 1;  // before any window opens: nothing to show without it
+  // Before any window opens: nothing to show without it.
+  if (!options.stage && !checkDemoScene(std::cerr)) return 1;
 
   // Files written at the end or along the way are checked now, not after a whole run.
   if (!options.screenshot.empty() && !canWrite(options.screenshot, &error)) {
@@ -359,7 +387,8 @@ int runProgram(int argc, char** argv) {
     input.hooks.enterForeground = [&session] { session.received(InputKind::Foreground); };
   }
 
-  engine::Scene* scene = createDemoScene();
+  if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
+  engine::Scene* scene = options.stage ? startBattle(*options.stage, options.seed) : createDemoScene();
   applyLetterbox(*scene);
   director.runWithScene(scene);
 

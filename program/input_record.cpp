@@ -6,6 +6,7 @@
 #include <istream>
 #include <sstream>
 
+#include "app/Game_Application.h"
 #include "engine/director.h"
 #include "engine/events.h"
 
@@ -280,10 +281,10 @@ void applyInput(const InputEvent& event) {
       events.keyReleased(event.keyCode);
       break;
     case InputKind::Background:
-      director.stopAnimation();
+      Game_Application::Set_EnterBackground();
       break;
     case InputKind::Foreground:
-      director.startAnimation();
+      Game_Application::Set_EnterForeground();
       break;
   }
 }

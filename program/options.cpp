@@ -22,6 +22,17 @@ std::optional<engine::Size> parseSize(const std::string& text) {
   if (w < 1 || h < 1 || w > 16384 || h > 16384) return std::nullopt;
   return engine::Size{float(w), float(h)};
 }
+
+std::optional<Options::Stage> parseStage(const std::string& text) {
+  if (text == "survival") return Options::Stage{4, 1, true};
+  const auto dash = text.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  int act = 0, stage = 0;
+  if (!parseNumber(text.substr(0, dash), act) || !parseNumber(text.substr(dash + 1), stage))
+    return std::nullopt;
+  if (act < 1 || act > 3 || stage < 1 || stage > 11) return std::nullopt;
+  return Options::Stage{act, stage, false};
+}
 }  // namespace
 
 std::string usage() {
@@ -45,6 +56,11 @@ std::string usage() {
          "  --trace FILE        write the game's events (scenes, dialogs, battle states, hints with the\n"
          "                      board, judged picks, battery, monster hit points, sounds, host calls,\n"
          "                      saves) to FILE as JSON Lines, one object per line as they happen\n"
+         "  --stage A-S         start straight into act A (1-3), stage S (1-11) with the saved profile,\n"
+         "                      whatever is unlocked, and quit when that battle closes;\n"
+         "                      --stage survival starts a survival battle\n"
+         "  --autoplay          a bot plays through the touch input (drags along the hints, takes\n"
+         "                      item cars, taps in the finisher, answers the battle's question)\n"
          "  --check-assets      check every table, layout, image, sound and font, list each fault\n"
          "                      and quit (exit 1 when there is any)\n"
          "keys: Escape or Backspace = back, F11 = fullscreen\n"
@@ -110,6 +126,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!takeValue() || !parseNumber(value, seed))
         return fail("--seed needs a number from 0 to 4294967295");
       options.seed = seed;
+    } else if (name == "--autoplay") {
+      if (!flag(options.autoplay)) return fail(name + " takes no value");
+    } else if (name == "--stage") {
+      if (!takeValue()) return fail("--stage needs a stage like 1-3, or survival");
+      options.stage = parseStage(value);
+      if (!options.stage) {
+        return fail(
+            "--stage takes act-stage with act 1 to 3 and stage 1 to 11 (like 1-3), or survival; not '" +
+            value + "'");
+      }
     } else if (name == "--trace") {
       if (!takeValue() || value.empty()) return fail("--trace needs a file name");
       options.trace = value;

@@ -33,6 +33,16 @@ struct Options {
   std::string replay;
   /// A file the game's events are written to as JSON Lines.
   std::string trace;
+  /// The battle to start straight into: act 1 to 3 and stage 1 to 11, or
+  /// survival (act 4). The program quits when that battle closes.
+  struct Stage {
+    int act = 1;
+    int stage = 1;
+    bool survival = false;
+  };
+  std::optional<Stage> stage;
+  /// The bot plays through the touch input, as a person would.
+  bool autoplay = false;
 };
 
 /// Frames a headless run steps when `--frames` is not given (10 s of game time).

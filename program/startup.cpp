@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/Dialog_SceneChange.h"
 #include "engine/scene.h"
-#include "engine/sprite.h"
 
 namespace voltaris {
 
@@ -16,24 +16,8 @@ engine::Size designSizeForFrame(engine::Size frame) {
 }
 
 std::string applyLetterbox(engine::Scene& scene) {
-  const float width = scene.contentSize().width;
-  std::string cover;
-  float offset = 0;
-  if (width == 854) {
-    cover = "Image/UI/Background/3gs_letterboxcover.png";
-    offset = 67;
-  } else if (width == 960) {
-    cover = "Image/UI/Background/ipad_letterboxcover.png";
-    offset = 120;
-  } else {
-    return {};
-  }
-  scene.setPositionX(offset);
-  engine::Sprite* sprite = engine::Sprite::create(cover);
-  sprite->setAnchorPoint({0, 0});
-  sprite->setPosition(-offset, 0);
-  scene.addChild(sprite);
-  return cover;
+  // The first scene gets the same cover as every scene a scene change shows.
+  return Dialog_SceneChange::Set_LetterboxCover(&scene);
 }
 
 std::filesystem::path defaultSaveDir() {

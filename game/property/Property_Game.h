@@ -189,6 +189,8 @@ class Property_Game {
   void Set_Hint(const std::vector<Index_Car>& cars);
   /// Hint time left in percent of its total; 100 when the hint has no timer.
   float Get_HintTimePercentage() const;
+  /// Frames of hint time left.
+  int Get_HintTimeLeft() const { return m_nHintTimeLeft; }
   /// Drops the last car of the hint (`last` true) or the first one; nothing when empty.
   void Set_RemoveHint(bool last);
   /// Takes one picked car; false (and nothing taken) in GAMESTATE_GAME_END or

@@ -1,0 +1,148 @@
+// The battle scene: builds the battle screen from its layout for the chosen
+// stage, sets up the battle state, creates the board, the HUDs and the city
+// director, and advances the battle once per frame through its state machine:
+// the opening siren and the ready sign, the arrival of monsters, the hint
+// timer running out, the item announcement, the robot assembly, the attack
+// and finish signs, the finisher's timing and the end of the stage. It routes
+// touches to the battle objects in their own coordinates, opens the pause
+// scene (pause button, back key, going to the background), and chooses the
+// scene that follows when the battle closes.
+#pragma once
+
+#include <functional>
+
+#include "app/Scene_Parent.h"
+#include "engine/events.h"
+#include "engine/ref.h"
+#include "engine/scene.h"
+#include "engine/timeline.h"
+#include "engine/widgets.h"
+#include "property/Property_Game.h"
+
+class Dialog_NormalConfirm;
+class Effect_ActionObject;
+class Object_CityDirection;
+class Object_TileMap;
+class UI_Controller;
+class UI_Hint;
+
+class Scene_Game : public Scene_Instance<Scene_Game> {
+ public:
+  /// A new battle scene (with its physics world) for the selected act and
+  /// stage, or survival when the profile says so.
+  static engine::Scene* createScene();
+
+  /// Builds the battle (run by create()).
+  bool init() override;
+
+  // --- the frame ---
+  /// Scheduled every frame: the battle's work unless a tutorial or the
+  /// battle's own question is open, then a pending exit.
+  void Update_Game(float seconds);
+  void Update_System();
+  void Update_Object();
+  void Update_UI() {}
+  void Update_System_GAMESTATE_READY();
+  void Update_System_GAMESTATE_READYTEXT();
+  void Update_System_GAMESTATE_GAME_MONSTERAPPEAR();
+  void Update_System_GAMESTATE_GAME_READY();
+  void Update_System_GAMESTATE_GAME_PLAY();
+  void Update_System_GAMESTATE_GAME_END() {}
+  void Update_System_GAMESTATE_GAME_END_RESULT_GETITEM();
+  void Update_System_GAMESTATE_ROBOTCOMBINE();
+  void Update_System_GAMESTATE_ATTACKTEXT();
+  void Update_System_GAMESTATE_ROBOTATTACK_START();
+  void Update_System_GAMESTATE_ROBOTATTACK_END();
+  void Update_System_GAMESTATE_FINISH_TEXT();
+  void Update_System_GAMESTATE_FINISH_INTRO();
+  void Update_System_GAMESTATE_FINISH_READY();
+  void Update_System_GAMESTATE_FINISH_OK();
+  void Update_System_GAMESTATE_FINISH_END();
+  void Update_System_GAMESTATE_FINISH_FAIL();
+  void Update_System_GAMESTATE_FAIL();
+  void Update_System_GAMESTATE_CLEAR();
+
+  // --- input ---
+  /// Touches in world points; each battle object gets them in its own space.
+  bool OnTouchStartEvent(const engine::Touch& touch);
+  void OnTouchMoveEvent(const engine::Touch& touch);
+  void OnTouchEndEvent(const engine::Touch& touch);
+  void Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event);
+  void OnKeyReleased(int keyCode);
+
+  /// Covers the battle and pushes the pause scene over it; nothing while a
+  /// cover is on screen, the pause scene exists, or the battle's question is open.
+  void Set_PauseGame();
+  /// The opening cover shown when the battle comes back from the pause scene.
+  void Set_ShowOpenMotion();
+  /// Leaves the battle: to the act's movie after its last stage was cleared,
+  /// else to stage selection.
+  void Set_CloseGame();
+
+  /// How battles seed the process-wide lrand48 sequence: by default the current
+  /// time in seconds; the program's --seed and tests give a fixed source.
+  static void Set_SeedSource(std::function<long()> source);
+  /// Called when the battle closes, instead of covering it towards the next
+  /// scene (the program's --stage quits then). Empty for the normal way.
+  static void Set_CloseHandler(std::function<void()> handler);
+
+  // --- what the autoplayer, the trace and tests read ---
+  Object_TileMap* Get_TileMap() const { return m_pTileMap; }
+  engine::Node* Get_HintPanel() const { return m_pHintPanel; }
+  engine::Node* Get_UiEffectPanel() const { return m_pUiEffectPanel; }
+  engine::Node* Get_ReadySign() const { return m_pReadySign; }
+  engine::Node* Get_AttackSign() const { return m_pAttackSign; }
+  engine::Node* Get_FinishSign() const { return m_pFinishSign; }
+  engine::Node* Get_ItemLetter() const { return m_pItemLetter; }
+  engine::Node* Get_Warning() const { return m_pWarning; }
+  engine::ColorLayer* Get_RedAlertLayer() const { return m_pRedAlertLayer; }
+  engine::ColorLayer* Get_FlashLayer() const { return m_pFlashLayer; }
+  engine::Button* Get_PauseButton() const { return m_pPauseButton; }
+  /// The battle's own question (the tutorial question), while it is open.
+  Dialog_NormalConfirm* Get_Question() const;
+
+ private:
+  struct Sign {
+    engine::Node* node = nullptr;          // child of the layer or the game panel
+    engine::Timeline* timeline = nullptr;  // runs on the node
+  };
+  /// Loads a sign layout, hidden, with its timeline held still; a missing one
+  /// is reported and stands in as an empty node that ends at once.
+  Sign Load_Sign(const char* path, engine::Node* parent, engine::Vec2 position);
+  static void Play_Sign(Sign& sign);
+  static bool Get_SignEnded(const Sign& sign);
+  void Ease_HintPanel(float targetY);
+  void Show_RedAlert(engine::Action* blink);
+  void Hide_RedAlert();
+  void Finish_Combine();
+  void Add_Cover(int effect, int kind);
+  void Ask_TutorialQuestion();
+  /// Whether a closing cover or a pause is already on its way.
+  bool Get_Covered() const;
+
+  engine::Node* m_pLayoutRoot = nullptr;
+  engine::Button* m_pPauseButton = nullptr;
+  engine::Node* m_pUiPanel = nullptr;
+  engine::Node* m_pGameUiPanel = nullptr;
+  engine::Node* m_pUiEffectPanel = nullptr;
+  engine::Timeline* m_pDamageEffect = nullptr;
+  Sign m_ReadySign, m_AttackSign, m_ItemLetterSign, m_FinishSign, m_WarningSign;
+  engine::Node* m_pReadySign = nullptr;
+  engine::Node* m_pAttackSign = nullptr;
+  engine::Node* m_pItemLetter = nullptr;
+  engine::Node* m_pFinishSign = nullptr;
+  engine::Node* m_pWarning = nullptr;
+  engine::Node* m_pGamePanel = nullptr;
+  engine::Node* m_pDirectionPanel = nullptr;
+  engine::Node* m_pTilePanel = nullptr;
+  engine::Node* m_pHintPanel = nullptr;
+  engine::ColorLayer* m_pRedAlertLayer = nullptr;
+  engine::ColorLayer* m_pFlashLayer = nullptr;
+  UI_Hint* m_pHint = nullptr;
+  UI_Controller* m_pController = nullptr;
+  Object_CityDirection* m_pCityDirection = nullptr;
+  Object_TileMap* m_pTileMap = nullptr;
+  Effect_ActionObject* m_pCombineSign = nullptr;
+  engine::Ref<Dialog_NormalConfirm> m_pQuestion;  // the tutorial question; kept to tell it apart
+  bool m_bCombineMusic = false;
+};

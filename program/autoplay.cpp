@@ -1,0 +1,113 @@
+// The autoplayer; see autoplay.h.
+#include "autoplay.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "object/Object_TileMap.h"
+#include "property/Property_Game.h"
+#include "scene/Dialog_NormalConfirm.h"
+#include "scene/Scene_Game.h"
+
+namespace voltaris {
+namespace {
+
+engine::Vec2 CentreOf(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+}  // namespace
+
+std::optional<InputEvent> Autoplayer::next(uint64_t frame) {
+  if (steps_.empty()) {
+    if (wait_ > 0) {
+      --wait_;
+      return std::nullopt;
+    }
+    plan();
+    if (steps_.empty()) return std::nullopt;
+  }
+  const Step step = steps_.front();
+  steps_.pop_front();
+  return InputEvent{frame, step.kind, step.location, 0};
+}
+
+void Autoplayer::planTap(engine::Vec2 point) {
+  steps_.push_back({InputKind::TouchBegan, point});
+  steps_.push_back({InputKind::TouchEnded, point});
+}
+
+void Autoplayer::plan() {
+  Scene_Game* battle = Scene_Game::Get();
+  if (!battle || !battle->isRunning()) return;
+  if (Dialog_NormalConfirm* question = battle->Get_Question()) {
+    // A player heading forward takes the offered tutorial the first time.
+    if (engine::Button* yes = question->Get_ButtonYes(); yes && !answered_) {
+      answered_ = true;
+      planTap(CentreOf(yes));
+      wait_ = between(20, 40);
+    }
+    return;
+  }
+  const Property_Game* game = Property_Game::Get();
+  const Object_TileMap* board = battle->Get_TileMap();
+  if (!board) return;
+  switch (game->Get_GameState()) {
+    case GAMESTATE_GAME_PLAY:
+      if (game->Get_GameTouchState() == GAMETOUCHSTATE_TOUCHING || !board->Get_BoardAtRest()) break;
+      if (!thought_) {
+        // A look at the new hint before the finger moves.
+        thought_ = true;
+        wait_ = between(15, 45);
+        break;
+      }
+      thought_ = false;
+      planDrag();
+      break;
+    case GAMESTATE_FINISH_READY:
+      if (!board->Get_FinishReady()) break;
+      for (int y = 0; y < board->Get_MapHeight() && steps_.empty(); ++y) {
+        for (int x = 0; x < board->Get_MapWidth() && steps_.empty(); ++x) {
+          const Object_Car* car = board->Get_CarData(x, y);
+          if (car && car->Get_CarState() == CARSTATE_IDLE) planTap(CentreOf(board->Get_TileData(x, y)));
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Autoplayer::planDrag() {
+  Scene_Game* battle = Scene_Game::Get();
+  const Object_TileMap* board = battle->Get_TileMap();
+  // Now and then the item car is too tempting to leave.
+  for (int y = 0; y < board->Get_MapHeight(); ++y) {
+    for (int x = 0; x < board->Get_MapWidth(); ++x) {
+      if (board->Get_TileData(x, y)->Get_CarIndex() == INDEX_CAR_ITEM && chance(3)) {
+        planTap(CentreOf(board->Get_TileData(x, y)));
+        wait_ = between(30, 60);
+        return;
+      }
+    }
+  }
+  std::vector<const Object_TileData*> path(board->Get_HintPath().begin(), board->Get_HintPath().end());
+  if (path.empty()) return;
+  if (chance(4)) std::reverse(path.begin(), path.end());
+  // Drag through each cell, a few moves per cell.
+  engine::Vec2 at = CentreOf(path.front());
+  steps_.push_back({InputKind::TouchBegan, at});
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const engine::Vec2 to = CentreOf(path[i]);
+    const int moves = between(2, 4);
+    for (int m = 1; m <= moves; ++m) {
+      const float t = static_cast<float>(m) / static_cast<float>(moves);
+      steps_.push_back({InputKind::TouchMoved, {at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t}});
+    }
+    at = to;
+  }
+  steps_.push_back({InputKind::TouchEnded, at});
+}
+
+}  // namespace voltaris

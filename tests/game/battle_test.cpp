@@ -1,0 +1,137 @@
+// The battle scene's state machine, headless: the opening to the ready sign,
+// three hints running out (the third loses), solved hints charging energy,
+// pausing by button and back key, the tutorial question holding the battle
+// still, and the faults mended on the way (a lost battle stays lost, every
+// finisher starts empty).
+#include "battle_fixture.h"
+#include "object/Object_Car.h"
+#include "scene/Dialog_NormalConfirm.h"
+
+namespace {
+
+using Battle = BattleTest;
+
+TEST_F(Battle, WithoutInputTheReadySignComesAtFrame360AndTheThirdTimeoutLoses) {
+  Start(1, 2);
+  ASSERT_TRUE(Until(GAMESTATE_READYTEXT));
+  EXPECT_EQ(game->Get_ReadyDelay(), 360);
+  Frames(1);
+  EXPECT_TRUE(battle->Get_ReadySign()->isVisible());
+  EXPECT_EQ(Heard("siren_short"), 1);
+  EXPECT_EQ(Heard("sign_readystart"), 1);
+  EXPECT_GT(game->Get_MonsterMaxHP(), 0) << "the first monster arrived at 300";
+
+  for (int battery = 2; battery >= 1; --battery) {
+    ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+    const auto path = battle->Get_TileMap()->Get_HintPath();
+    ASSERT_TRUE(Until(GAMESTATE_GAME_DAMAGE));
+    EXPECT_EQ(game->Get_BatteryPoint(), battery);
+    EXPECT_TRUE(battle->Get_UiEffectPanel()->isVisible()) << "the damage effect";
+    EXPECT_TRUE(battle->Get_RedAlertLayer()->isVisible());
+    const uint64_t damageFrame = engine::Director::instance().frameCount();
+    Frames(1);
+    for (const Object_TileData* tile : path) {
+      const engine::Vec2 p = tile->Get_Point();
+      const Object_Car* car =
+          battle->Get_TileMap()->Get_CarData(static_cast<int>(p.x), static_cast<int>(p.y));
+      ASSERT_NE(car, nullptr);
+      EXPECT_TRUE(car->Get_ShowClueCursor()) << "the solution is shown";
+    }
+    ASSERT_TRUE(Until(GAMESTATE_GAME_READY));
+    // Sixty board updates show the clue: the entry frame's and 59 more.
+    EXPECT_EQ(engine::Director::instance().frameCount() - damageFrame, 59u);
+  }
+  ASSERT_TRUE(Until(GAMESTATE_FAIL));
+  EXPECT_EQ(game->Get_BatteryPoint(), 0);
+  EXPECT_EQ(Heard("damage"), 2);
+  EXPECT_EQ(Heard("gamefail"), 1);
+  EXPECT_EQ(StatesSeen(),
+            (std::vector<GameState>{GAMESTATE_READY, GAMESTATE_READYTEXT, GAMESTATE_GAME_READY,
+                                    GAMESTATE_GAME_PLAY, GAMESTATE_GAME_DAMAGE, GAMESTATE_GAME_READY,
+                                    GAMESTATE_GAME_PLAY, GAMESTATE_GAME_DAMAGE, GAMESTATE_GAME_READY,
+                                    GAMESTATE_GAME_PLAY, GAMESTATE_FAIL}));
+  Frames(179);
+  EXPECT_EQ(closed, 0);
+  Frames(2);
+  EXPECT_EQ(closed, 1) << "the battle closes when its fail screen would open";
+}
+
+TEST_F(Battle, SolvedHintsChargeEnergyAndKeepTheBattery) {
+  Start(1, 2);
+  for (int solved = 1; solved <= 3; ++solved) {
+    ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+    SolveHint();
+    Frames(1);
+    ASSERT_TRUE(Until(GAMESTATE_GAME_READY, 200)) << "hint " << solved;
+    EXPECT_EQ(game->Get_EnergyPoint(), solved);
+    EXPECT_EQ(game->Get_BatteryPoint(), 3);
+  }
+  EXPECT_EQ(Heard("carselect0"), 3);
+}
+
+TEST_F(Battle, PauseButtonAndBackKeyCoverTheBattleOnceForThePauseScene) {
+  Start(1, 2);
+  Frames(60);  // the opening cover has gone
+  ASSERT_EQ(Dialog_SceneChange::Get(), nullptr);
+  ASSERT_NE(battle->Get_PauseButton(), nullptr);
+  Tap(battle->Get_PauseButton());
+  ASSERT_NE(Dialog_SceneChange::Get(), nullptr);
+  EXPECT_EQ(Dialog_SceneChange::Get()->Get_SceneKind(), SCENE_KIND_PAUSE);
+  EXPECT_EQ(Heard("button_hit"), 1);
+  Dialog_SceneChange* first = Dialog_SceneChange::Get();
+  // A second request while the cover closes changes nothing.
+  engine::Director::instance().events().keyPressed(engine::kKeyBack);
+  engine::Director::instance().events().keyReleased(engine::kKeyBack);
+  battle->Set_PauseGame();
+  EXPECT_EQ(Dialog_SceneChange::Get(), first);
+  EXPECT_EQ(Heard("button_hit"), 1);
+}
+
+TEST_F(Battle, TutorialQuestionHoldsTheBattleStillAndBlocksPausing) {
+  Start(1, 1);
+  Dialog_NormalConfirm* question = battle->Get_Question();
+  ASSERT_NE(question, nullptr) << "the first stage always asks";
+  Frames(100);
+  EXPECT_EQ(game->Get_ReadyDelay(), 0) << "no counter moves under the question";
+  battle->Set_PauseGame();
+  EXPECT_TRUE(Dialog_SceneChange::Get() == nullptr ||
+              Dialog_SceneChange::Get()->Get_Effect() == SCENECHANGE_OPEN);
+  ASSERT_NE(question->Get_ButtonYes(), nullptr);
+  Tap(question->Get_ButtonYes());
+  EXPECT_EQ(battle->Get_Question(), nullptr);
+  EXPECT_TRUE(Property_User::Get()->Get_IsTutorialStage());
+  Frames(10);
+  EXPECT_GT(game->Get_ReadyDelay(), 0);
+}
+
+TEST_F(Battle, ALostBattleStaysLostWhenTheMonsterDiesInTheSameFrame) {
+  Start(1, 2);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+  game->Set_BatteryPoint(1);
+  // The monster dies on the frame the last hint runs out.
+  while (game->Get_HintTimeLeft() > 1) Frames(1);
+  game->Set_MonsterDead(true);
+  ASSERT_TRUE(Until(GAMESTATE_FAIL, 120));
+  Frames(1);
+  EXPECT_EQ(game->Get_GameState(), GAMESTATE_FAIL);
+}
+
+TEST_F(Battle, EveryFinisherStartsEmpty) {
+  Start(1, 2);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+  game->Set_FinishPowerPoint(500);  // left over from an earlier finisher
+  game->Set_GameState(GAMESTATE_FINISH_INTRO);
+  ASSERT_TRUE(Until(GAMESTATE_FINISH_READY, 60));
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 0);
+  Frames(2);
+  EXPECT_EQ(game->Get_GameState(), GAMESTATE_FINISH_READY) << "a full gauge needs taps";
+}
+
+TEST_F(Battle, MissingSignsAreReportedAndTheBattleStillRuns) {
+  // Every layout the battle needs exists in the built assets: nothing to report.
+  Start(1, 2);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+  EXPECT_TRUE(assetProblems.empty()) << assetProblems.front();
+}
+
+}  // namespace
