@@ -242,7 +242,7 @@ int runProgram(int argc, char** argv) {
   std::string error;
   auto parsed = parseOptions(args, &error);
   if (!parsed) {
-    std::cerr << "voltaris: " << error << "\n" << usage();
+    std::cerr << "voltaris: " << error << " (voltaris --help lists the options)\n";
     return 2;
   }
   Options options = *parsed;
@@ -395,7 +395,8 @@ int runProgram(int argc, char** argv) {
   if (window) {
     runWindow(*window, options.frames, session);
   } else {
-    uint64_t frames = kDefaultHeadlessFrames;
+    // A battle of --stage runs until it closes (bounded, in case nothing ends it).
+    uint64_t frames = options.stage ? kHeadlessBattleFrameLimit : kDefaultHeadlessFrames;
     if (options.frames) {
       frames = *options.frames;
     } else if (session.player && session.player->lastFrame() > 0) {

@@ -47,6 +47,8 @@ struct Options {
 
 /// Frames a headless run steps when `--frames` is not given (10 s of game time).
 inline constexpr uint64_t kDefaultHeadlessFrames = 600;
+/// The most frames a headless --stage battle runs when nothing closes it (one hour).
+inline constexpr uint64_t kHeadlessBattleFrameLimit = 60 * 60 * 60;
 
 /// Reads the arguments after the program name. On a fault returns nullopt and
 /// sets `error` to one line naming the option.

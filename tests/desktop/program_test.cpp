@@ -61,6 +61,21 @@ TEST(Options, FaultsNameTheOption) {
   }
 }
 
+TEST(Options, StageIsAnActAndStageOrSurvival) {
+  std::string error;
+  auto options = parseOptions({"--stage", "3-11", "--autoplay"}, &error);
+  ASSERT_TRUE(options) << error;
+  ASSERT_TRUE(options->stage);
+  EXPECT_EQ(options->stage->act, 3);
+  EXPECT_EQ(options->stage->stage, 11);
+  EXPECT_FALSE(options->stage->survival);
+  EXPECT_TRUE(options->autoplay);
+  options = parseOptions({"--stage=survival"}, &error);
+  ASSERT_TRUE(options && options->stage) << error;
+  EXPECT_TRUE(options->stage->survival);
+  EXPECT_EQ(options->stage->act, 4);
+}
+
 TEST(Options, TraceTakesAFileName) {
   std::string error;
   auto options = parseOptions({"--trace=events.jsonl"}, &error);
@@ -121,12 +136,16 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-TEST_F(ProgramTest, UnknownOptionPrintsTheUsageAndExits2) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(run({"--frobnicate"}), 2);
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("unknown option '--frobnicate'"), std::string::npos) << err;
-  EXPECT_NE(err.find("usage: voltaris"), std::string::npos);
+TEST_F(ProgramTest, BadCommandLineIsOneLineAndExits2) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--frobnicate"}, {"--stage", "4-2"}, {"--stage", "1-12"}, {"--stage", "x"}, {"--stage", "0-1"}}) {
+    SCOPED_TRACE(args.back());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(args), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("'" + args.back() + "'"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
   testing::internal::CaptureStdout();
   EXPECT_EQ(run({"--help"}), 0);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("--screenshot FILE"), std::string::npos);

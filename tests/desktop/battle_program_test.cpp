@@ -1,0 +1,85 @@
+// Whole headless battles through the program: a battle without input ends
+// lost and the program quits with it; the autoplayer solves hints through the
+// touch input, and its recording replayed without it gives the same trace.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop_app.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class BattleProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "battle_program";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "voltaris");
+    for (const std::string& extra :
+         {std::string("--headless"), std::string("--assets"), std::string(VOLTARIS_ASSET_DIR),
+          std::string("--save-dir"), (dir / "saves").string()}) {
+      args.push_back(extra);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    const int status = voltaris::runProgram(int(argv.size()), argv.data());
+    err = testing::internal::GetCapturedStderr();
+    return status;
+  }
+  std::filesystem::path dir;
+  std::string err;
+};
+
+TEST_F(BattleProgram, ABattleWithoutInputIsLostAndTheProgramQuitsWithIt) {
+  const auto trace = dir / "lost.jsonl";
+  ASSERT_EQ(run({"--stage", "1-2", "--seed", "9", "--trace", trace.string()}), 0) << err;
+  const std::string lines = ReadFile(trace);
+  EXPECT_NE(lines.find("\"e\":\"scene\",\"name\":\"Scene_Game\""), std::string::npos);
+  // Three hints run out: two cost a battery point each, the third loses.
+  EXPECT_NE(lines.find("\"e\":\"battery\",\"value\":2"), std::string::npos);
+  EXPECT_NE(lines.find("\"e\":\"battery\",\"value\":1"), std::string::npos);
+  EXPECT_NE(lines.find("\"e\":\"battery\",\"value\":0"), std::string::npos);
+  const std::size_t fail = lines.find("\"e\":\"state\",\"state\":26");
+  ASSERT_NE(fail, std::string::npos);
+  EXPECT_EQ(lines.find("\"e\":\"judge\""), std::string::npos) << "nobody touched the board";
+}
+
+TEST_F(BattleProgram, AutoplaySolvesHintsAndItsRecordingReplaysTheSameGame) {
+  const auto recording = dir / "autoplay.rec";
+  const auto first = dir / "first.jsonl";
+  const auto second = dir / "second.jsonl";
+  ASSERT_EQ(run({"--stage", "1-3", "--frames", "2400", "--autoplay", "--seed", "5", "--record",
+                 recording.string(), "--trace", first.string()}),
+            0)
+      << err;
+  const std::string played = ReadFile(first);
+  int solved = 0;
+  for (std::size_t at = played.find("\"e\":\"judge\""); at != std::string::npos;
+       at = played.find("\"e\":\"judge\"", at + 1)) {
+    const std::size_t state = played.find("\"state\":", at);
+    const int judged = std::stoi(played.substr(state + 8));
+    solved += judged >= 6 && judged <= 8;
+  }
+  EXPECT_GE(solved, 10) << "the autoplayer solves hints through touches";
+
+  ASSERT_EQ(
+      run({"--stage", "1-3", "--frames", "2400", "--replay", recording.string(), "--trace", second.string()}),
+      0)
+      << err;
+  EXPECT_EQ(ReadFile(second), played) << "the replay must give the same game, byte for byte";
+}
+
+}  // namespace
