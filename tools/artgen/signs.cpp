@@ -496,9 +496,9 @@ void PauseBackdrop(Output& out) {
 
 // ---- mock-ups for the contact sheet ----
 
-// Each sign at its held frame over a dark battle-sized sheet, English on the left, Korean on the right.
+// Each sign at its held frame over a dark sheet, English on the left, Korean on the right.
 void SignPreview(Output& out) {
-  const int w = 1440, h = 1280;
+  const int w = 1440, h = 1620;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
   SetColor(cr, Hex(0x1f2a4d));
@@ -509,11 +509,14 @@ void SignPreview(Output& out) {
     double y;  // centre, Cairo y
   };
   const Row rows[] = {
-      {"sign_band.png", "sign_ready", 110},           {"sign_band.png", "sign_start", 300},
-      {"sign_band.png", "sign_attack", 500},          {nullptr, "sign_finish", 700},
-      {"sign_warning_band.png", "sign_warning", 900}, {nullptr, "sign_combine", 1110},
+      {"sign_band.png", "sign_ready", 130},
+      {"sign_band.png", "sign_start", 380},
+      {"sign_band.png", "sign_attack", 660},
+      {nullptr, "sign_finish", 950},
+      {"sign_warning_band.png", "sign_warning", 1220},
+      {nullptr, "sign_combine", 1470},
   };
-  const int sizes[][2] = {{640, 240}, {640, 240}, {680, 300}, {680, 260}, {520, 200}, {680, 260}};
+  const int sizes[][2] = {{640, 240}, {640, 240}, {680, 300}, {680, 260}, {460, 200}, {680, 260}};
   for (int lang = 0; lang < 2; ++lang) {
     const double x0 = lang * 720.0;
     for (int i = 0; i < 6; ++i) {
@@ -573,7 +576,7 @@ void PaintSigns(Output& out) {
   SaveWordPair(out, "sign_attack", 680, 300, {{"ATTACK", 124, -58}, {"START!", 100, 66}},
                {{"공격 개시!", 128}}, 220, fire);
   SaveWordPair(out, "sign_finish", 680, 260, {{"FINISH!", 170}}, {{"피니시!", 170}}, 136, finish);
-  SaveWordPair(out, "sign_warning", 520, 200, {{"WARNING", 128}}, {{"경고", 136}}, 104, alarm);
+  SaveWordPair(out, "sign_warning", 460, 200, {{"WARNING", 128}}, {{"경고", 136}}, 104, alarm);
   SaveWordPair(out, "sign_combine", 680, 260, {{"COMBINE", 150}}, {{"합체", 170}}, 124, electric);
   for (const Item& item : kItems) {
     out.Save(kSignDir + "item_" + item.name + ".png", ItemPlate(item, item.en));
