@@ -15,7 +15,8 @@
 #include <vector>
 
 /// Image assets named by the tables (cars, scenery, effects, monsters, robot
-/// parts) and by the start-up code (letterbox covers). Needs the tables loaded.
+/// parts) and by the code (letterbox covers, the pause scene's Korean
+/// buttons). Needs the tables loaded.
 std::vector<std::string> Get_ImageAssetPaths();
 /// Every effect and music path of the sound table.
 std::vector<std::string> Get_SoundAssetPaths();

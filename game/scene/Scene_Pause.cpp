@@ -92,6 +92,10 @@ bool Scene_Pause::Setting_Layout() {
   return m_pButtonBack || m_pButtonQuit;
 }
 
+std::vector<std::string> Scene_Pause::Get_KoreanImagePaths() {
+  return {kResumeKo.normal, kResumeKo.pressed, kQuitKo.normal, kQuitKo.pressed};
+}
+
 Dialog_NormalConfirm* Scene_Pause::Get_ExitConfirm() const {
   return m_pExitConfirm && m_pExitConfirm->Is_Open() ? m_pExitConfirm.get() : nullptr;
 }

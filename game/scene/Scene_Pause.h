@@ -8,6 +8,9 @@
 // under way), so one press can never start a second change of scene.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/Scene_Parent.h"
 #include "engine/ref.h"
 #include "engine/widgets.h"
@@ -42,6 +45,10 @@ class Scene_Pause : public Scene_Instance<Scene_Pause> {
   engine::CheckBox* Get_CheckBoxMusic() const { return m_pCheckBoxMusic; }
   /// The quit question this scene opened, while it is open; null otherwise.
   Dialog_NormalConfirm* Get_ExitConfirm() const;
+
+  /// The Korean button pictures the scene swaps in, which no layout names
+  /// (for the asset check).
+  static std::vector<std::string> Get_KoreanImagePaths();
 
  private:
   /// Wires the layout's widgets; false when the layout cannot be used.
