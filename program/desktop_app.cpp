@@ -33,6 +33,7 @@
 #include "property/Property_User.h"
 #include "sandbox.h"
 #include "scene/Scene_Game.h"
+#include "scene/Scene_Pause.h"
 #include "sound/Effect_Sound.h"
 #include "startup.h"
 #include "stderr_hold.h"
@@ -69,6 +70,7 @@ engine::Scene* startBattle(const Options::Stage& stage, std::optional<uint32_t> 
   if (seed) Scene_Game::Set_SeedSource([seed] { return long(*seed); });
   Scene_Game::Set_CloseHandler([] { engine::Director::instance().end(); });
   Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_GAME, [] { return Scene_Game::createScene(); });
+  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
   return Scene_Game::createScene();
 }
 

@@ -21,7 +21,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 class BattleProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "battle_program";
+    // A folder per test: CTest runs the tests of this file side by side.
+    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "battle_program" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
