@@ -22,6 +22,7 @@
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "scene/Scene_Game.h"
+#include "scene/Scene_Pause.h"
 #include "sound/Effect_Sound.h"
 #include "table/Table_Game.h"
 
@@ -54,6 +55,7 @@ class BattleTest : public ::testing::Test {
     Table_Random::Set_SeedSource([this] { return nextSeed++; });
     Scene_Game::Set_SeedSource([seed] { return static_cast<long>(seed); });
     Scene_Game::Set_CloseHandler([this] { ++closed; });
+    Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
     if (!Effect_Sound::Get()) Effect_Sound::Create();
     Audio().setLogging(true);
     director.runWithScene(Scene_Game::createScene());

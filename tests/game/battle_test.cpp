@@ -87,6 +87,24 @@ TEST_F(Battle, PauseButtonAndBackKeyCoverTheBattleOnceForThePauseScene) {
   EXPECT_EQ(Heard("button_hit"), 1);
 }
 
+TEST_F(Battle, PausedBattleStandsStillUnderThePauseSceneAndGoesOnAfterIt) {
+  Start(1, 2);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+  battle->Set_PauseGame();
+  Frames(40);  // the cover closes and the pause scene is pushed
+  ASSERT_NE(Scene_Pause::Get(), nullptr);
+  EXPECT_FALSE(battle->isRunning());
+  const int left = game->Get_HintTimeLeft();
+  Frames(100);
+  EXPECT_EQ(game->Get_HintTimeLeft(), left) << "the hint timer stands still while paused";
+  engine::Director::instance().events().keyPressed(engine::kKeyBack);
+  engine::Director::instance().events().keyReleased(engine::kKeyBack);
+  Frames(80);  // the pause scene's cover closes, it is popped, the battle opens its own
+  EXPECT_EQ(Scene_Pause::Get(), nullptr);
+  EXPECT_TRUE(battle->isRunning());
+  EXPECT_LT(game->Get_HintTimeLeft(), left);
+}
+
 TEST_F(Battle, TutorialQuestionHoldsTheBattleStillAndBlocksPausing) {
   Start(1, 1);
   Dialog_NormalConfirm* question = battle->Get_Question();
