@@ -3,6 +3,7 @@
 // pausing by button and back key, the tutorial question holding the battle
 // still, and the faults mended on the way (a lost battle stays lost, every
 // finisher starts empty).
+#include "app/Game_Application.h"
 #include "battle_fixture.h"
 #include "object/Object_Car.h"
 #include "scene/Dialog_NormalConfirm.h"
@@ -103,6 +104,70 @@ TEST_F(Battle, PausedBattleStandsStillUnderThePauseSceneAndGoesOnAfterIt) {
   EXPECT_EQ(Scene_Pause::Get(), nullptr);
   EXPECT_TRUE(battle->isRunning());
   EXPECT_LT(game->Get_HintTimeLeft(), left);
+}
+
+TEST_F(Battle, EachItemIsAnnouncedAndSwitchedOn) {
+  struct Case {
+    ItemMode item;
+    const char* letter;
+    bool (Property_Game::*on)() const;
+  };
+  const Case cases[] = {
+      {ITEMMODE_ASSISTBOT, "letter_assist", &Property_Game::Get_AssistBot},
+      {ITEMMODE_CHANGECAR, "letter_change", &Property_Game::Get_ChangeCar},
+      {ITEMMODE_RECOVER, "letter_recover", &Property_Game::Get_Recover},
+      {ITEMMODE_TIMESLOW, "letter_timeslow", &Property_Game::Get_TimeSlow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    Start(1, 2);
+    ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+    game->Set_ItemMode(c.item);  // as the item car's flight hands it over
+    game->Set_GameState(GAMESTATE_GAME_END_RESULT_GETITEM);
+    Frames(2);
+    EXPECT_TRUE(battle->Get_ItemLetter()->isVisible());
+    for (const char* name : {"letter_assist", "letter_change", "letter_recover", "letter_timeslow"}) {
+      const engine::Node* letter = engine::LayoutLoader::find(battle->Get_ItemLetter(), name);
+      ASSERT_NE(letter, nullptr) << name;
+      EXPECT_EQ(letter->isVisible(), std::string(name) == c.letter) << name;
+    }
+    // The item takes effect at 50 frames (change car and recover are used up by the board and the HUD
+    // in that same frame), and the battle goes on at 55.
+    bool seen = false;
+    for (int i = 0; i < 60 && game->Get_GameState() == GAMESTATE_GAME_END_RESULT_GETITEM; ++i) {
+      Frames(1);
+      seen = seen || (game->*c.on)() || (c.item == ITEMMODE_CHANGECAR && Heard("item_change") > 0) ||
+             (c.item == ITEMMODE_RECOVER && Heard("item_recovery") > 0);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(game->Get_ItemModeDelay(), 55);
+    // Back to a new hint: the board at rest deals it in the same frame.
+    EXPECT_EQ(game->Get_GameState(), GAMESTATE_GAME_PLAY);
+    TearDown();
+  }
+}
+
+TEST_F(Battle, GoingToTheBackgroundPausesTheBattleOnce) {
+  Start(1, 2);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
+  Game_Application::Set_EnterBackground();
+  EXPECT_FALSE(engine::Director::instance().isAnimating());
+  ASSERT_NE(Dialog_SceneChange::Get(), nullptr);
+  Dialog_SceneChange* cover = Dialog_SceneChange::Get();
+  Game_Application::Set_EnterBackground();  // a second trip before the cover has closed
+  EXPECT_EQ(Dialog_SceneChange::Get(), cover);
+  Game_Application::Set_EnterForeground();
+  Frames(40);
+  ASSERT_NE(Scene_Pause::Get(), nullptr) << "back in front, the pause scene is on screen";
+  // A touch on the board under the pause scene picks nothing.
+  const auto path = battle->Get_TileMap()->Get_HintPath();
+  Tap(path.front());
+  EXPECT_TRUE(battle->Get_TileMap()->Get_PickChain().empty());
+  Game_Application::Set_EnterBackground();
+  Game_Application::Set_EnterForeground();
+  Frames(40);
+  EXPECT_NE(Scene_Pause::Get(), nullptr);
+  EXPECT_FALSE(battle->isRunning()) << "a paused battle is not paused again";
 }
 
 TEST_F(Battle, TutorialQuestionHoldsTheBattleStillAndBlocksPausing) {
