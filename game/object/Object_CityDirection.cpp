@@ -1,6 +1,13 @@
 // The city view's director; see Object_CityDirection.h.
 #include "object/Object_CityDirection.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "app/Game_AssetReport.h"
+#include "engine/scene.h"
+#include "engine/texture.h"
 #include "property/Property_Game.h"
 #include "table/Table_Game.h"
 
@@ -9,6 +16,24 @@ namespace {
 // Every survival monster takes the same beating.
 constexpr int kSurvivalMonsterHp = 5000;
 constexpr int kSurvivalAct = 4;
+
+// The pieces of a burst: how many, how fast (points per second), where from.
+struct FragmentKind {
+  int pieces;
+  float velocityLimit;
+  bool fromRobot;  // thrown up and sideways; otherwise up and to the right
+};
+constexpr std::array<FragmentKind, 3> kFragmentKinds = {{{10, 600, true}, {15, 800, false}, {5, 800, false}}};
+constexpr std::array<const char*, 3> kFragmentImages = {"Image/Effect/Fragment/fragment_city0.png",
+                                                        "Image/Effect/Fragment/fragment_city1.png",
+                                                        "Image/Effect/Fragment/fragment_city2.png"};
+constexpr float kFragmentFade = 2.5f;  // opacity lost per frame
+constexpr float kEdgeBorder = 3;
+
+// A non-negative random integer below n, from the battle's lrand48 sequence.
+int Random(int n) {
+  return static_cast<int>(lrand48() % n);
+}
 
 }  // namespace
 
@@ -20,6 +45,12 @@ Object_CityDirection::Object_CityDirection(engine::Size size) {
   m_nObjectType = 5;
   setContentSize(size);
   instance = this;
+  // The fragments' box, the size of the city view and centred on it.
+  m_pPhysicsLayer = engine::Node::create();
+  m_pPhysicsLayer->setContentSize(size);
+  m_pPhysicsLayer->setAnchorPoint({0.5f, 0.5f});
+  m_pPhysicsLayer->setPosition(size.width / 2, size.height / 2);
+  addChild(m_pPhysicsLayer, Table_Game::Get()->Get_CityTable()->Get_ZOrderPhysicsEffect());
 }
 
 Object_CityDirection::~Object_CityDirection() {
@@ -29,6 +60,61 @@ Object_CityDirection::~Object_CityDirection() {
 void Object_CityDirection::Update_Orvo() {
   Update_Robot();
   Update_Monster();
+  Update_PhysicsEffect();
+}
+
+engine::PhysicsWorld* Object_CityDirection::Get_PhysicsWorld() const {
+  for (const engine::Node* node = this; node; node = node->parent()) {
+    if (const auto* scene = dynamic_cast<const engine::Scene*>(node)) return scene->physicsWorld();
+  }
+  return nullptr;
+}
+
+void Object_CityDirection::Set_AddFragmentEffect(INDEX_FRAGMENTEFFECT kind, float x, float y) {
+  if (kind < 0 || kind >= static_cast<int>(kFragmentKinds.size())) return;
+  engine::PhysicsWorld* world = Get_PhysicsWorld();
+  if (!world) return;
+  if (!m_bEdgeBox) {
+    world->addEdgeBox(m_pPhysicsLayer, m_pPhysicsLayer->contentSize(), kEdgeBorder, {});
+    m_bEdgeBox = true;
+  }
+  const FragmentKind& k = kFragmentKinds[static_cast<std::size_t>(kind)];
+  for (int i = 0; i < k.pieces; ++i) {
+    engine::Sprite* piece = engine::Sprite::create();
+    if (!piece->setTexture(kFragmentImages[static_cast<std::size_t>(Random(3))])) {
+      Report_AssetProblem(engine::TextureCache::shared().lastError());
+    }
+    const engine::Size s = piece->contentSize();
+    engine::Vec2 velocity;
+    if (k.fromRobot) {
+      piece->setPosition(x - 100 + static_cast<float>(Random(200)), y + s.height);
+      velocity = {static_cast<float>(Random(200) - 100), static_cast<float>(Random(200) + 400)};
+    } else {
+      piece->setPosition(x, y + s.height + static_cast<float>(Random(30)));
+      velocity = {static_cast<float>(Random(200)), static_cast<float>(Random(400) + 400)};
+    }
+    m_pPhysicsLayer->addChild(piece, Table_Game::Get()->Get_CityTable()->Get_ZOrderPhysicsEffect());
+    world->addBox(piece, s, {}, std::max(s.width * s.height, 1.0f));
+    world->setVelocity(piece, velocity);
+    world->setVelocityLimit(piece, k.velocityLimit);
+    m_Fragments.push_back(piece);
+  }
+}
+
+void Object_CityDirection::Update_PhysicsEffect() {
+  engine::PhysicsWorld* world = Get_PhysicsWorld();
+  for (engine::Sprite* piece : m_Fragments) {
+    const float opacity = piece->opacity() - kFragmentFade;
+    piece->setOpacity(static_cast<uint8_t>(std::max(static_cast<int>(opacity), 0)));
+  }
+  // Sweep after the walk: faded pieces leave the world and the scene.
+  auto gone = std::stable_partition(m_Fragments.begin(), m_Fragments.end(),
+                                    [](engine::Sprite* piece) { return piece->opacity() > 0; });
+  for (auto it = gone; it != m_Fragments.end(); ++it) {
+    if (world) world->removeBody(*it);
+    (*it)->removeFromParent();
+  }
+  m_Fragments.erase(gone, m_Fragments.end());
 }
 
 void Object_CityDirection::Update_Robot() {

@@ -8,7 +8,18 @@
 // would make end at once, so a battle runs from its first hint to its end.
 #pragma once
 
+#include <vector>
+
 #include "app/Game_Orvo.h"
+#include "engine/physics.h"
+#include "engine/sprite.h"
+
+/// The kinds of fragment burst: concrete thrown up when the robot lands or a monster arrives.
+enum INDEX_FRAGMENTEFFECT : int {
+  FRAGMENTEFFECT_ROBOT = 0,          ///< 10 pieces, thrown up and sideways
+  FRAGMENTEFFECT_MONSTER_LARGE = 1,  ///< 15 pieces, thrown up and to the right
+  FRAGMENTEFFECT_MONSTER_SMALL = 2,  ///< 5 pieces, the same
+};
 
 class Object_CityDirection : public Game_Orvo {
  public:
@@ -32,11 +43,22 @@ class Object_CityDirection : public Game_Orvo {
   void Set_MonsterAppear();
   /// The monster standing in the city now (-1 for none).
   int Get_MonsterIndex() const { return m_nMonsterIndex; }
+  /// Throws up a burst of concrete pieces around (x, y) in the director's
+  /// space; the battle's physics world moves them and they fade in about 85
+  /// frames. Nothing outside a physics scene.
+  void Set_AddFragmentEffect(INDEX_FRAGMENTEFFECT kind, float x, float y);
+  std::size_t Get_FragmentCount() const { return m_Fragments.size(); }
 
  private:
   void Update_Robot();
   void Update_Monster();
+  void Update_PhysicsEffect();
+  /// The physics world of the scene this director is in, or null.
+  engine::PhysicsWorld* Get_PhysicsWorld() const;
 
   static inline Object_CityDirection* instance = nullptr;
   int m_nMonsterIndex = -1;
+  engine::Node* m_pPhysicsLayer = nullptr;   // child; holds the fragments inside its edge box
+  bool m_bEdgeBox = false;                   // the edge box is made once the layer is in a physics scene
+  std::vector<engine::Sprite*> m_Fragments;  // children of the physics layer
 };

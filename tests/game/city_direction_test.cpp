@@ -1,0 +1,100 @@
+// The city director: monsters brought in with their hit points, and fragment
+// bursts that fly inside the city view's box, fade, and leave the physics
+// world again.
+#include <gtest/gtest.h>
+
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/scene.h"
+#include "engine/store.h"
+#include "object/Object_CityDirection.h"
+#include "property/Property_Game.h"
+#include "property/Property_User.h"
+#include "table/Table_Game.h"
+
+namespace {
+
+class CityDirection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Director::instance().reset();
+    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+    engine::KeyValueStore::openShared({});
+    Property_Game::Clear();
+    srand48(3);
+    scene = engine::Scene::createWithPhysics({0, -900});
+    director = Object_CityDirection::create({720, 555});
+    director->setPosition(0, 525);
+    scene->addChild(director);
+    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().step();
+  }
+  void TearDown() override {
+    engine::Director::instance().reset();
+    Property_Game::Clear();
+    Property_User::Clear();
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::instance().step();
+  }
+  engine::Scene* scene = nullptr;
+  Object_CityDirection* director = nullptr;
+};
+
+TEST_F(CityDirection, MonsterArrivesWithTheHitPointsOfItsRecord) {
+  Property_Game* game = Property_Game::Get();
+  game->Set_ActNum(1);
+  game->Set_Monster({2, 5});
+  game->Set_MonsterAppear(true);
+  director->Update_Orvo();
+  const Table_MonsterInfo* info = Table_Game::Get()->Get_MonsterTable()->Get_MonsterInfo(2);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(game->Get_MonsterMaxHP(), static_cast<int>(info->Get_MaxHpPoint()));
+  EXPECT_EQ(game->Get_MonsterHP(), game->Get_MonsterMaxHP());
+  EXPECT_FALSE(game->Get_MonsterAppear());
+  EXPECT_EQ(director->Get_MonsterIndex(), 2);
+
+  Property_Game::Clear();
+  game = Property_Game::Get();
+  game->Set_ActNum(4);  // survival
+  game->Set_Monster({7});
+  director->Set_MonsterAppear();
+  EXPECT_EQ(game->Get_MonsterMaxHP(), 5000);
+}
+
+TEST_F(CityDirection, FragmentsFlyInsideTheCityViewFadeAndLeaveTheWorld) {
+  engine::PhysicsWorld* world = scene->physicsWorld();
+  struct Case {
+    INDEX_FRAGMENTEFFECT kind;
+    std::size_t pieces;
+  };
+  for (const Case c : {Case{FRAGMENTEFFECT_ROBOT, 10}, Case{FRAGMENTEFFECT_MONSTER_LARGE, 15},
+                       Case{FRAGMENTEFFECT_MONSTER_SMALL, 5}}) {
+    director->Set_AddFragmentEffect(c.kind, 300, 40);
+    EXPECT_EQ(director->Get_FragmentCount(), c.pieces);
+    const std::size_t bodies = world->bodyCount();
+    for (int frame = 0; frame < 100 && director->Get_FragmentCount() > 0; ++frame) {
+      Frames(1);
+      director->Update_Orvo();
+    }
+    EXPECT_EQ(director->Get_FragmentCount(), 0u) << "a fragment lives about 85 frames";
+    EXPECT_EQ(world->bodyCount(), bodies - c.pieces);
+  }
+  // Over a long battle the pieces never pile up.
+  for (int burst = 0; burst < 50; ++burst) {
+    director->Set_AddFragmentEffect(FRAGMENTEFFECT_MONSTER_LARGE, 200, 60);
+    for (int frame = 0; frame < 20; ++frame) {
+      Frames(1);
+      director->Update_Orvo();
+      for (const auto& child : director->children()) {
+        for (const auto& piece : child->children()) {
+          const engine::Vec2 p = piece->position();
+          EXPECT_TRUE(p.x > -40 && p.x < 760 && p.y > -40 && p.y < 600) << p.x << "," << p.y;
+        }
+      }
+    }
+  }
+  EXPECT_LE(director->Get_FragmentCount(), 15u * 5);
+}
+
+}  // namespace
