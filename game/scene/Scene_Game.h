@@ -144,5 +144,4 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   Object_TileMap* m_pTileMap = nullptr;
   Effect_ActionObject* m_pCombineSign = nullptr;
   engine::Ref<Dialog_NormalConfirm> m_pQuestion;  // the tutorial question; kept to tell it apart
-  bool m_bCombineMusic = false;
 };
