@@ -81,6 +81,7 @@ void PaintHud(Output& out);      // the battle HUD's plates, badges, icons and e
 // The battle's signs in both languages and the pause screen; after the UI and the dialogs (the mock-ups
 // use their buttons and boxes).
 void PaintSigns(Output& out);
+void PaintAssistBot(Output& out);  // the assist drone, its beam and the hit's flash, ring, sparks and smoke
 void PaintMonsters(Output& out, const std::vector<MonsterArt>& monsters);
 void PaintRobotParts(Output& out, const std::vector<PartArt>& parts);
 
