@@ -82,6 +82,7 @@ void PaintHud(Output& out);      // the battle HUD's plates, badges, icons and e
 // use their buttons and boxes).
 void PaintSigns(Output& out);
 void PaintAssistBot(Output& out);  // the assist drone, its beam and the hit's flash, ring, sparks and smoke
+void PaintCombine(Output& out);    // the robot assembly's bay and the joint close-up's mechanism
 void PaintMonsters(Output& out, const std::vector<MonsterArt>& monsters);
 void PaintRobotParts(Output& out, const std::vector<PartArt>& parts);
 

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     artgen::PaintHud(out);
     artgen::PaintSigns(out);
     artgen::PaintAssistBot(out);
+    artgen::PaintCombine(out);
     artgen::PaintMonsters(out, monster_list);
     artgen::PaintRobotParts(out, part_list);
     if (!contact.empty()) out.WriteContactSheets(contact);
