@@ -1,0 +1,578 @@
+// Battle frame benchmark: one frame of a real battle (act 1, stage 3, in play,
+// a drag held over two cells of the hint) as the player's device runs it.
+//
+//   update  Director::step() with no renderer: the battle's state machine,
+//           HUDs, board, actions, timelines and schedules of one frame.
+//   engine  the engine's software renderer drawing that frame at 720 x 1280.
+//   raw     the same frame drawn naively with raw SDL2: the draw list the
+//           engine's tree walk produces (recorded once through a Canvas), each
+//           quad one SDL_RenderCopyExF with its colour, alpha and blend set
+//           every time, each fill one SDL_RenderFillRectF, clips as the engine
+//           sets them, in the same order, into the same kind of offscreen
+//           software renderer. Both sides use ARGB8888 textures made from the
+//           same pixels on an ARGB8888 target, so neither takes SDL's slower
+//           converting paths, and both draw the same strings from the same font
+//           renderings. The two pictures are read back and compared before the
+//           benchmarks run.
+//
+//   battle_bench                                Google Benchmark, ns per frame
+//   battle_bench --frames N update|engine|raw   N frames of one side only, for
+//       valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredFrames*'
+//       (the setup is not counted: instructions / N is the cost of one frame)
+//   battle_bench --pictures DIR                 writes engine.png and raw.png
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Dialog_SceneChange.h"
+#include "bench_assets.h"
+#include "engine/director.h"
+#include "engine/events.h"
+#include "engine/scene.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/text.h"
+#include "engine/sdl/view.h"
+#include "engine/store.h"
+#include "engine/text.h"
+#include "engine/texture.h"
+#include "object/Object_TileData.h"
+#include "object/Object_TileMap.h"
+#include "property/Property_Game.h"
+#include "property/Property_Global.h"
+#include "property/Property_User.h"
+#include "scene/Scene_Game.h"
+#include "sound/Effect_Sound.h"
+#include "startup.h"
+#include "table/Table_Random.h"
+
+namespace {
+constexpr int kWidthPx = 720, kHeightPx = 1280;
+constexpr unsigned kSeed = 3;
+constexpr int kUpdateWarmUpFrames = 60;
+
+// --- the battle ---------------------------------------------------------------
+
+engine::Vec2 centreOf(const engine::Node* node) {
+  const engine::Size size = node->contentSize();
+  return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool inPlay() {
+  return Property_Game::Get()->Get_GameState() == GAMESTATE_GAME_PLAY;
+}
+
+/// Builds the battle as the program's --stage 1-3 does, steps it into play
+/// with the opening cover gone, and starts a drag over the hint's first two
+/// cells (held, not let go). False when the battle never got there.
+bool startBattle() {
+  engine::Director& director = engine::Director::instance();
+  Effect_Sound::Destroy();
+  director.reset();
+  Property_Game::Clear();
+  Property_User::Clear();
+  engine::KeyValueStore::openShared({});
+  Property_Global::Get()->Set_SelectedAct(1);
+  Property_Global::Get()->Set_SelectedStage(3);
+  auto sequence = std::make_shared<std::mt19937>(kSeed);
+  Table_Random::Set_SeedSource([sequence] { return unsigned((*sequence)()); });
+  Scene_Game::Set_SeedSource([] { return long(kSeed); });
+  Scene_Game::Set_CloseHandler([] {});
+  Effect_Sound::Create();
+  engine::Scene* scene = Scene_Game::createScene();
+  if (!scene) return false;
+  voltaris::applyLetterbox(*scene);
+  director.runWithScene(scene);
+  for (int i = 0; i < 3000 && (!inPlay() || Dialog_SceneChange::Get()); ++i) director.step();
+  if (!inPlay() || Dialog_SceneChange::Get()) return false;
+  const auto path = Scene_Game::Get()->Get_TileMap()->Get_HintPath();
+  if (path.size() < 2) return false;
+  director.events().touchBegan(centreOf(path[0]));
+  director.step();
+  director.events().touchMoved(centreOf(path[1]));
+  director.step();
+  return inPlay();
+}
+
+engine::Scene& runningScene() {
+  return *engine::Director::instance().runningScene();
+}
+
+// --- the draw list --------------------------------------------------------------
+
+// One drawing call of the frame, as the tree walk made it.
+struct DrawItem {
+  enum Kind { Fill, Picture, Words, Clip, Unclip };
+  Kind kind = Fill;
+  engine::Ref<engine::Texture> texture;  // Picture
+  engine::Rect source;                   // Picture: texture pixels, top-left origin
+  engine::Transform toWorld;
+  engine::Size size;
+  engine::Color4 color;  // fill colour or tint
+  engine::BlendMode blend = engine::BlendMode::Normal;
+  engine::Rect clip;  // Clip: world rectangle
+  // Words: what the engine's text drawing keys its rendered string on.
+  std::string font, string;
+  float fontSize = 0;
+  engine::TextAlign align = engine::TextAlign::Center;
+};
+
+uint8_t multiply(uint8_t a, uint8_t b) {
+  return uint8_t((unsigned(a) * unsigned(b) + 127) / 255);
+}
+
+class DrawList : public engine::Canvas {
+ public:
+  std::vector<DrawItem> items;
+
+  void fillRect(const engine::Transform& toWorld, engine::Size size, engine::Color4 color) override {
+    DrawItem item;
+    item.kind = DrawItem::Fill;
+    item.toWorld = toWorld, item.size = size, item.color = color;
+    items.push_back(std::move(item));
+  }
+  void drawTexture(const engine::Texture& texture, const engine::Rect& source,
+                   const engine::Transform& toWorld, engine::Size size, engine::Color4 tint,
+                   engine::BlendMode blend) override {
+    DrawItem item;
+    item.kind = DrawItem::Picture;
+    item.texture = const_cast<engine::Texture*>(&texture);
+    item.source = source, item.toWorld = toWorld, item.size = size, item.color = tint, item.blend = blend;
+    items.push_back(std::move(item));
+  }
+  void pushClip(const engine::Rect& worldRect) override {
+    DrawItem item;
+    item.kind = DrawItem::Clip;
+    item.clip = worldRect;
+    items.push_back(std::move(item));
+  }
+  void popClip() override {
+    DrawItem item;
+    item.kind = DrawItem::Unclip;
+    items.push_back(std::move(item));
+  }
+  void text(const engine::Text& text, const engine::Transform& toWorld) {
+    DrawItem item;
+    item.kind = DrawItem::Words;
+    item.toWorld = toWorld;
+    item.size = text.contentSize();
+    const engine::Color3 node = text.displayedColor();
+    const engine::Color4 glyphs = text.textColor();
+    item.color = {multiply(glyphs.r, node.r), multiply(glyphs.g, node.g), multiply(glyphs.b, node.b),
+                  multiply(glyphs.a, text.displayedOpacity())};
+    item.font = text.fontFile().empty() ? std::string(engine::sdl::kDefaultFont) : text.fontFile();
+    item.string = text.string();
+    item.fontSize = text.fontSize();
+    item.align = text.alignment();
+    items.push_back(std::move(item));
+  }
+};
+
+/// The SDL backend's text painter, which also lets a DrawList record texts.
+void installTextRecording() {
+  engine::sdl::installText();
+  engine::Text::setPainter(
+      [](engine::Canvas& canvas, const engine::Text& text, const engine::Transform& toWorld) {
+        if (auto* list = dynamic_cast<DrawList*>(&canvas)) {
+          list->text(text, toWorld);
+        } else if (auto* renderer = dynamic_cast<engine::sdl::SdlRenderer*>(&canvas)) {
+          renderer->drawText(text, toWorld);
+        }
+      });
+}
+
+// --- the two drawing sides ------------------------------------------------------
+
+struct EngineSide {
+  std::unique_ptr<engine::sdl::SdlRenderer> renderer =
+      engine::sdl::SdlRenderer::createOffscreen(kWidthPx, kHeightPx);
+  EngineSide() { renderer->render(runningScene()); }  // uploads outside the measured frames
+  void frame() { renderer->render(runningScene()); }
+  engine::Image picture() const { return renderer->readPixels(); }
+};
+
+// What the naive drawing needs of one quad, made once like any game's
+// texture loading; where and how it lands is worked out every frame.
+struct RawQuad {
+  const DrawItem* item;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect source{};
+};
+
+class RawSide {
+ public:
+  explicit RawSide(const DrawList& list) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidthPx, kHeightPx, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size design = director.designSize();
+    const engine::Rect view =
+        engine::sdl::fitDesignArea({float(kWidthPx), float(kHeightPx)}, design, director.fitPolicy());
+    const float sx = view.size.width / design.width, sy = view.size.height / design.height;
+    worldToPixels_ = {sx, 0, 0, -sy, view.origin.x, view.origin.y + design.height * sy};
+    pixelsPerPoint_ = sy;
+    view_ = {int(std::lround(view.origin.x)), int(std::lround(view.origin.y)),
+             int(std::lround(view.size.width)), int(std::lround(view.size.height))};
+    for (const DrawItem& item : list.items) {
+      RawQuad quad{&item};
+      if (item.kind == DrawItem::Picture) {
+        quad.texture = textureOf(*item.texture);
+        quad.source = {int(item.source.origin.x), int(item.source.origin.y), int(item.source.size.width),
+                       int(item.source.size.height)};
+      } else if (item.kind == DrawItem::Words) {
+        quad.texture = textOf(item, &quad.source);
+      }
+      quads_.push_back(quad);
+    }
+  }
+  ~RawSide() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [key, texture] : texts_) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  RawSide(const RawSide&) = delete;
+  RawSide& operator=(const RawSide&) = delete;
+
+  void frame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clips_.assign(1, view_);
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+    for (const RawQuad& quad : quads_) {
+      const DrawItem& item = *quad.item;
+      switch (item.kind) {
+        case DrawItem::Fill:
+          fill(item);
+          break;
+        case DrawItem::Picture:
+        case DrawItem::Words:
+          copy(quad);
+          break;
+        case DrawItem::Clip:
+          pushClip(item.clip);
+          break;
+        case DrawItem::Unclip:
+          if (clips_.size() > 1) clips_.pop_back();
+          SDL_RenderSetClipRect(renderer_, &clips_.back());
+          break;
+      }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+  }
+
+  engine::Image picture() const {
+    engine::Image image;
+    image.width = kWidthPx, image.height = kHeightPx;
+    image.rgba.resize(std::size_t(kWidthPx) * kHeightPx * 4);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), kWidthPx * 4);
+    return image;
+  }
+  /// Quads SDL_RenderCopyExF cannot place exactly (skewed); drawn as their
+  /// nearest rotated rectangle.
+  int skewed() const { return skewed_; }
+  int quadCount() const { return int(quads_.size()); }
+
+ private:
+  SDL_Texture* textureOf(const engine::Texture& texture) {
+    SDL_Texture*& made = textures_[texture.id()];
+    if (made) return made;
+    made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                             texture.height());
+    std::vector<uint8_t> argb(texture.image().rgba.size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.image().rgba.data(),
+                      texture.width() * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), texture.width() * 4);
+    SDL_UpdateTexture(made, nullptr, argb.data(), texture.width() * 4);
+    SDL_SetTextureScaleMode(
+        made, texture.filter() == engine::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return made;
+  }
+  // The string rendered as the engine renders it: same font, pixel size and
+  // wrapping, white glyphs tinted when drawn.
+  SDL_Texture* textOf(const DrawItem& item, SDL_Rect* source) {
+    const int pixels = std::max(1, int(std::lround(item.fontSize * pixelsPerPoint_)));
+    const std::string key = item.font + '\x1f' + std::to_string(pixels) + '\x1f' +
+                            char('0' + int(item.align)) + '\x1f' + item.string;
+    SDL_Texture*& made = texts_[key];
+    if (!made) {
+      TTF_Font* font = engine::sdl::openFont(item.font, pixels);
+      if (!font) return nullptr;
+      TTF_SetFontWrappedAlign(font, item.align == engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                    : item.align == engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                             : TTF_WRAPPED_ALIGN_CENTER);
+      SDL_Surface* glyphs =
+          TTF_RenderUTF8_Blended_Wrapped(font, item.string.c_str(), {255, 255, 255, 255}, 0);
+      if (!glyphs) return nullptr;
+      made = SDL_CreateTextureFromSurface(renderer_, glyphs);
+      SDL_FreeSurface(glyphs);
+      if (made) SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    }
+    int w = 0, h = 0;
+    if (made) SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+    *source = {0, 0, w, h};
+    return made;
+  }
+
+  // The quad's transform taken apart into the centre, size, angle and flip
+  // that SDL_RenderCopyExF takes.
+  void copy(const RawQuad& quad) {
+    const DrawItem& item = *quad.item;
+    if (!quad.texture || item.color.a == 0 || item.size.width == 0 || item.size.height == 0) return;
+    const engine::Transform m = worldToPixels_ * item.toWorld;
+    const float w = item.size.width, h = item.size.height;
+    const engine::Vec2 centre = m.apply({w / 2, h / 2});
+    const float across = std::hypot(m.a, m.b) * w, down = std::hypot(m.c, m.d) * h;
+    // Node y grows up, pixel y down: an upright picture has a negative determinant.
+    const bool mirrored = m.a * m.d - m.b * m.c > 0;
+    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * std::hypot(m.a, m.b) * std::hypot(m.c, m.d)) ++skewed_;
+    const double degrees = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
+    const SDL_FRect dst{centre.x - across / 2, centre.y - down / 2, across, down};
+    SDL_SetTextureColorMod(quad.texture, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(quad.texture, item.color.a);
+    SDL_SetTextureBlendMode(
+        quad.texture, item.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, quad.texture, &quad.source, &dst, degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  }
+
+  void fill(const DrawItem& item) {
+    if (item.color.a == 0 || item.size.width == 0 || item.size.height == 0) return;
+    const engine::Transform m = worldToPixels_ * item.toWorld;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, item.color.r, item.color.g, item.color.b, item.color.a);
+    const float w = item.size.width, h = item.size.height;
+    if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f) {
+      const float xa = m.tx, xb = m.a * w + m.tx, ya = m.ty, yb = m.d * h + m.ty;
+      const SDL_FRect rect{std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa), std::fabs(yb - ya)};
+      SDL_RenderFillRectF(renderer_, &rect);
+      return;
+    }
+    // A turned fill: raw SDL has no rotated rectangle, so two triangles.
+    const SDL_Color c{item.color.r, item.color.g, item.color.b, item.color.a};
+    SDL_Vertex corners[4];
+    int i = 0;
+    for (engine::Vec2 p : {engine::Vec2{0, h}, engine::Vec2{w, h}, engine::Vec2{w, 0}, engine::Vec2{0, 0}}) {
+      const engine::Vec2 q = m.apply(p);
+      corners[i++] = {{q.x, q.y}, c, {0, 0}};
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
+  }
+
+  // As the engine clips: the world rectangle in pixels, within the clip it is in.
+  void pushClip(const engine::Rect& world) {
+    const engine::Vec2 a = worldToPixels_.apply({world.minX(), world.maxY()});
+    const engine::Vec2 b = worldToPixels_.apply({world.maxX(), world.minY()});
+    int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+    int x1 = int(std::lround(std::max(a.x, b.x))), y1 = int(std::lround(std::max(a.y, b.y)));
+    const SDL_Rect& top = clips_.back();
+    x0 = std::max(x0, top.x), y0 = std::max(y0, top.y);
+    x1 = std::min(x1, top.x + top.w), y1 = std::min(y1, top.y + top.h);
+    clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  engine::Transform worldToPixels_;
+  float pixelsPerPoint_ = 1;
+  SDL_Rect view_{};
+  std::vector<SDL_Rect> clips_;
+  std::vector<RawQuad> quads_;
+  std::map<uint64_t, SDL_Texture*> textures_;
+  std::map<std::string, SDL_Texture*> texts_;
+  int skewed_ = 0;
+};
+
+DrawList captureFrame() {
+  DrawList list;
+  engine::drawTree(runningScene(), list);
+  return list;
+}
+
+// --- checking that both sides drew the same ---------------------------------------
+
+struct Agreement {
+  double engineShare = 0, rawShare = 0;  // of pixels not left black
+  double differing = 0;                  // share of pixels off by more than 24 in a channel
+};
+
+Agreement compare(const engine::Image& engineImage, const engine::Image& rawImage) {
+  Agreement result;
+  const std::size_t pixels = std::size_t(kWidthPx) * kHeightPx;
+  std::size_t engineDrawn = 0, rawDrawn = 0, differing = 0;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const uint8_t* e = &engineImage.rgba[i * 4];
+    const uint8_t* r = &rawImage.rgba[i * 4];
+    engineDrawn += (e[0] | e[1] | e[2]) != 0;
+    rawDrawn += (r[0] | r[1] | r[2]) != 0;
+    bool off = false;
+    for (int c = 0; c < 3; ++c) off = off || std::abs(int(e[c]) - int(r[c])) > 24;
+    differing += off;
+  }
+  result.engineShare = double(engineDrawn) / double(pixels);
+  result.rawShare = double(rawDrawn) / double(pixels);
+  result.differing = double(differing) / double(pixels);
+  return result;
+}
+
+void describe(const DrawList& list, const RawSide& raw, const EngineSide& engineSide) {
+  int fills = 0, pictures = 0, words = 0, clips = 0;
+  for (const DrawItem& item : list.items) {
+    fills += item.kind == DrawItem::Fill;
+    pictures += item.kind == DrawItem::Picture;
+    words += item.kind == DrawItem::Words;
+    clips += item.kind == DrawItem::Clip;
+  }
+  const auto& stats = engineSide.renderer->stats();
+  std::printf(
+      "battle frame: %d pictures, %d texts, %d fills, %d clips; engine drew %d quads (%d copies, %d "
+      "batches); raw skewed quads %d\n",
+      pictures, words, fills, clips, stats.quads, stats.copies, stats.batches, raw.skewed());
+  const Agreement agreement = compare(engineSide.picture(), raw.picture());
+  std::printf("pixels drawn: engine %.1f%%, raw %.1f%%; differing by more than 24 in a channel: %.2f%%\n",
+              agreement.engineShare * 100, agreement.rawShare * 100, agreement.differing * 100);
+}
+
+// --- the measurements --------------------------------------------------------------
+
+void BM_BattleUpdate(benchmark::State& state) {
+  if (!startBattle()) {
+    state.SkipWithError("the battle did not reach play");
+    return;
+  }
+  int restarts = 0;
+  for (auto _ : state) {
+    engine::Director::instance().step();
+    if (!inPlay()) {
+      // The hint ran out: a fresh battle, so every measured frame is one of play.
+      state.PauseTiming();
+      startBattle();
+      ++restarts;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["restarts"] = restarts;
+}
+BENCHMARK(BM_BattleUpdate);
+
+void BM_BattleDrawEngine(benchmark::State& state) {
+  if (!startBattle()) {
+    state.SkipWithError("the battle did not reach play");
+    return;
+  }
+  EngineSide side;
+  for (auto _ : state) side.frame();
+  state.counters["quads"] = double(side.renderer->stats().quads);
+}
+BENCHMARK(BM_BattleDrawEngine)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleDrawRaw(benchmark::State& state) {
+  if (!startBattle()) {
+    state.SkipWithError("the battle did not reach play");
+    return;
+  }
+  const DrawList list = captureFrame();
+  RawSide side(list);
+  for (auto _ : state) side.frame();
+  state.counters["quads"] = double(side.quadCount());
+}
+BENCHMARK(BM_BattleDrawRaw)->Unit(benchmark::kMicrosecond);
+
+// The frames callgrind counts (by this name); kept out of line so it has one.
+[[gnu::noinline]] void measuredFrames(int frames, void (*frame)(void*), void* side) {
+  for (int i = 0; i < frames; ++i) frame(side);
+}
+
+int runFrames(int frames, const std::string& side) {
+  if (side == "update") {
+    // The first frames of play load a picture a timeline shows later (a one-off
+    // PNG decode); step past them so the count is that of a frame of play.
+    for (int i = 0; i < kUpdateWarmUpFrames; ++i) engine::Director::instance().step();
+    measuredFrames(
+        frames, [](void*) { engine::Director::instance().step(); }, nullptr);
+    if (!inPlay()) std::cerr << "battle_bench: the battle left play within " << frames << " frames\n";
+  } else if (side == "engine") {
+    EngineSide engineSide;
+    measuredFrames(
+        frames, [](void* s) { static_cast<EngineSide*>(s)->frame(); }, &engineSide);
+  } else if (side == "raw") {
+    const DrawList list = captureFrame();
+    RawSide rawSide(list);
+    rawSide.frame();  // as the engine side, one frame before counting
+    measuredFrames(
+        frames, [](void* s) { static_cast<RawSide*>(s)->frame(); }, &rawSide);
+  } else {
+    std::cerr << "battle_bench: the side is update, engine or raw, not '" << side << "'\n";
+    return 2;
+  }
+  return 0;
+}
+
+bool writePng(const engine::Image& image, const std::string& file) {
+  const std::string png = image.encodePng();
+  std::ofstream out(file, std::ios::binary);
+  out.write(png.data(), std::streamsize(png.size()));
+  if (!png.empty() && out) return true;
+  std::cerr << "battle_bench: cannot write " << file << "\n";
+  return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto assets = bench::FindAssets();
+  if (!std::filesystem::exists(assets / "Table" / "robotparts")) {
+    std::fprintf(stderr, "battle_bench: no built tables in %s; set VOLTARIS_ASSETS to <build>/assets\n",
+                 assets.string().c_str());
+    return 1;
+  }
+  engine::Files::setAssetRoot(assets);
+  installTextRecording();
+  if (!startBattle()) {
+    std::cerr << "battle_bench: the battle of act 1, stage 3 did not reach play with a drag held\n";
+    return 1;
+  }
+  int status = 0;
+  if (argc == 4 && std::strcmp(argv[1], "--frames") == 0) {
+    status = runFrames(std::atoi(argv[2]), argv[3]);
+  } else if (argc == 3 && std::strcmp(argv[1], "--pictures") == 0) {
+    EngineSide engineSide;
+    const DrawList list = captureFrame();
+    RawSide raw(list);
+    raw.frame();
+    describe(list, raw, engineSide);
+    const std::string dir = argv[2];
+    status = writePng(engineSide.picture(), dir + "/engine.png") && writePng(raw.picture(), dir + "/raw.png")
+                 ? 0
+                 : 1;
+  } else {
+    {
+      EngineSide engineSide;
+      const DrawList list = captureFrame();
+      RawSide raw(list);
+      raw.frame();
+      describe(list, raw, engineSide);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  Effect_Sound::Destroy();
+  engine::Director::instance().reset();
+  engine::TextureCache::shared().clear();
+  engine::ReleasePool::drain();
+  engine::sdl::uninstallText();
+  return status;
+}
