@@ -546,7 +546,14 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   if (argc == 4 && std::strcmp(argv[1], "--frames") == 0) {
-    status = runFrames(std::atoi(argv[2]), argv[3]);
+    char* end = nullptr;
+    const long frames = std::strtol(argv[2], &end, 10);
+    if (*argv[2] == '\0' || *end != '\0' || frames <= 0 || frames > 1000000) {
+      std::cerr << "battle_bench: --frames takes a frame count from 1 to 1000000, not '" << argv[2] << "'\n";
+      status = 2;
+    } else {
+      status = runFrames(int(frames), argv[3]);
+    }
   } else if (argc == 3 && std::strcmp(argv[1], "--pictures") == 0) {
     EngineSide engineSide;
     const DrawList list = captureFrame();
