@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 
 #include "app/Game_AssetReport.h"
+#include "engine/layout.h"
 #include "engine/scene.h"
 #include "engine/texture.h"
 #include "property/Property_Game.h"
+#include "property/Property_User.h"
+#include "sound/Sound_Play.h"
 #include "table/Table_Game.h"
 
 namespace {
@@ -29,6 +34,12 @@ constexpr std::array<const char*, 3> kFragmentImages = {"Image/Effect/Fragment/f
                                                         "Image/Effect/Fragment/fragment_city2.png"};
 constexpr float kFragmentFade = 2.5f;  // opacity lost per frame
 constexpr float kEdgeBorder = 3;
+
+const char* const kAssistBotPath = "UserNode/Assistbot.csb";
+// Where the bots hover (A, B, C), and the last frame of their timeline that can hit.
+constexpr std::array<engine::Vec2, 3> kAssistBotPlaces = {{{550, 150}, {500, 120}, {500, 90}}};
+constexpr int kAssistLastHitFrame = 134;
+constexpr int kAssistBeamFrames[] = {55, 66, 78};
 
 // A non-negative random integer below n, from the battle's lrand48 sequence.
 int Random(int n) {
@@ -51,6 +62,31 @@ Object_CityDirection::Object_CityDirection(engine::Size size) {
   m_pPhysicsLayer->setAnchorPoint({0.5f, 0.5f});
   m_pPhysicsLayer->setPosition(size.width / 2, size.height / 2);
   addChild(m_pPhysicsLayer, Table_Game::Get()->Get_CityTable()->Get_ZOrderPhysicsEffect());
+
+  // The assist bots, made B, C, then A; A's timeline tells where the hits are.
+  for (int which : {1, 2, 0}) {
+    AssistBot& bot = m_AssistBots[static_cast<std::size_t>(which)];
+    std::string error;
+    bot.node = engine::LayoutLoader::loadNode(kAssistBotPath, &error);
+    bot.timeline = bot.node ? engine::LayoutLoader::loadTimeline(kAssistBotPath, &error) : nullptr;
+    if (!bot.node || !bot.timeline) {
+      Report_AssetProblem(error.empty() ? std::string(kAssistBotPath) + ": cannot be loaded" : error);
+      bot.node = engine::Node::create();
+      bot.timeline = engine::Timeline::create(std::make_shared<engine::TimelineData>());
+    }
+    bot.node->setVisible(false);
+    bot.node->setPosition(kAssistBotPlaces[static_cast<std::size_t>(which)]);
+    bot.node->runAction(bot.timeline);
+    addChild(bot.node, Table_Game::Get()->Get_CityTable()->Get_ZOrderAssistBot());
+  }
+  engine::Timeline* sample = m_AssistBots[0].timeline;
+  sample->play(0, false);
+  if (VECTOR_ASSISTBOTATTACKFRAME.empty()) {
+    for (int frame = 0; frame <= std::min(kAssistLastHitFrame, sample->lastFrame()); ++frame) {
+      if (sample->visibleAt("panel_hitbox", frame).value_or(false))
+        VECTOR_ASSISTBOTATTACKFRAME.push_back(frame);
+    }
+  }
 }
 
 Object_CityDirection::~Object_CityDirection() {
@@ -58,9 +94,67 @@ Object_CityDirection::~Object_CityDirection() {
 }
 
 void Object_CityDirection::Update_Orvo() {
+  Update_AssistBot();
   Update_Robot();
   Update_Monster();
   Update_PhysicsEffect();
+}
+
+void Object_CityDirection::Call_AssistBot(int which) {
+  AssistBot& bot = m_AssistBots[static_cast<std::size_t>(which)];
+  if (bot.node->isVisible()) return;
+  bot.node->setVisible(true);
+  bot.timeline->play(0, false);
+  bot.lastFrame = 0;
+  Play_SFX(SFX_ITEM_ASSISTCALL);
+}
+
+void Object_CityDirection::Update_AssistBot() {
+  Property_Game* game = Property_Game::Get();
+  const Table_LevelInfo* level =
+      Table_Game::Get()->Get_LevelTable()->Get_Levelinfo(Property_User::Get()->Get_Level());
+  const int skill = level ? level->Get_SkillLevel() : 1;
+  if (game->Get_AssistBot()) {
+    // One bot comes up to skill level 3, two at 4 and 5, three from 6.
+    ++m_nAssistCounter;
+    Call_AssistBot(0);
+    if (m_nAssistCounter == 15 && skill > 3) Call_AssistBot(1);
+    if (m_nAssistCounter == 30) {
+      if (skill > 5) Call_AssistBot(2);
+      game->Set_AssistBot(false);
+      m_nAssistCounter = 0;
+    }
+  }
+  for (AssistBot& bot : m_AssistBots) {
+    if (!bot.node->isVisible()) {
+      bot.lastFrame = 0;
+      continue;
+    }
+    const int frame = bot.timeline->currentFrame();
+    if (frame > bot.lastFrame) {
+      if (std::find(std::begin(kAssistBeamFrames), std::end(kAssistBeamFrames), frame) !=
+          std::end(kAssistBeamFrames)) {
+        Play_SFX(SFX_ITEM_ASSISTBEAM);
+      }
+      for (int passed = bot.lastFrame + 1; passed <= frame; ++passed) {
+        if (std::find(VECTOR_ASSISTBOTATTACKFRAME.begin(), VECTOR_ASSISTBOTATTACKFRAME.end(), passed) ==
+            VECTOR_ASSISTBOTATTACKFRAME.end()) {
+          continue;
+        }
+        game->Set_MonsterHit(true);
+        game->Set_MonsterRed(true);
+        game->Set_MonsterDamage(level ? level->Get_Attack() / 3 : 0);
+      }
+      bot.lastFrame = frame;
+    }
+  }
+  // Before the robot stands in the city the bots cannot finish a monster.
+  if (!game->Get_RobotAppear() && game->Get_MonsterHP() < 1) game->Set_MonsterHP(1);
+  for (AssistBot& bot : m_AssistBots) {
+    if (bot.node->isVisible() && bot.timeline->currentFrame() >= bot.timeline->endFrame()) {
+      bot.node->setVisible(false);
+    }
+  }
 }
 
 engine::PhysicsWorld* Object_CityDirection::Get_PhysicsWorld() const {

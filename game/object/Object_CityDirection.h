@@ -8,11 +8,13 @@
 // would make end at once, so a battle runs from its first hint to its end.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "app/Game_Orvo.h"
 #include "engine/physics.h"
 #include "engine/sprite.h"
+#include "engine/timeline.h"
 
 /// The kinds of fragment burst: concrete thrown up when the robot lands or a monster arrives.
 enum INDEX_FRAGMENTEFFECT : int {
@@ -48,11 +50,19 @@ class Object_CityDirection : public Game_Orvo {
   /// frames. Nothing outside a physics scene.
   void Set_AddFragmentEffect(INDEX_FRAGMENTEFFECT kind, float x, float y);
   std::size_t Get_FragmentCount() const { return m_Fragments.size(); }
+  /// The three assist bots, A, B and C (each a layout root running its own timeline).
+  engine::Node* Get_AssistBot(int which) const { return m_AssistBots[static_cast<std::size_t>(which)].node; }
+
+  /// The frames of an assist bot's timeline (0 to 134) at which it hits.
+  static inline std::vector<int> VECTOR_ASSISTBOTATTACKFRAME;
 
  private:
   void Update_Robot();
   void Update_Monster();
   void Update_PhysicsEffect();
+  void Update_AssistBot();
+  /// Shows a bot and starts its run, with the call sound.
+  void Call_AssistBot(int which);
   /// The physics world of the scene this director is in, or null.
   engine::PhysicsWorld* Get_PhysicsWorld() const;
 
@@ -61,4 +71,11 @@ class Object_CityDirection : public Game_Orvo {
   engine::Node* m_pPhysicsLayer = nullptr;   // child; holds the fragments inside its edge box
   bool m_bEdgeBox = false;                   // the edge box is made once the layer is in a physics scene
   std::vector<engine::Sprite*> m_Fragments;  // children of the physics layer
+  struct AssistBot {
+    engine::Node* node = nullptr;          // child
+    engine::Timeline* timeline = nullptr;  // runs on the node
+    int lastFrame = 0;
+  };
+  std::array<AssistBot, 3> m_AssistBots;  // A, B, C
+  int m_nAssistCounter = 0;
 };
