@@ -89,6 +89,11 @@ void Spike(cairo_t* cr, const SetStyle& s, Rgb face, double x0, double y0, doubl
 
 // ---- head (120 x 110, neck pivot at (60, 99)) ----
 
+// Ornaments worn on the brow (V-fin, crescent, crown) are drawn over the helmet; the rest rise behind it.
+bool CrestInFront(Crest c) {
+  return c == Crest::kVFin || c == Crest::kCrescent || c == Crest::kCrown;
+}
+
 void Crest(cairo_t* cr, const SetStyle& s) {
   double grow = s.tier >= 3 ? 1.25 : s.tier == 2 ? 1.1 : 1.0;
   switch (s.crest) {
@@ -190,9 +195,10 @@ void Crest(cairo_t* cr, const SetStyle& s) {
       break;
     }
   }
-  if (s.tier >= 2) {  // swept ear fins on the back of the head
-    Spike(cr, s, s.trim, 96, 50, 100, 70, 118, 34 - 6 * (s.tier - 2));
-  }
+}
+
+void EarFins(cairo_t* cr, const SetStyle& s) {
+  if (s.tier >= 2) Spike(cr, s, s.trim, 96, 50, 100, 70, 118, 34 - 6 * (s.tier - 2));
 }
 
 void Helmet(cairo_t* cr, const SetStyle& s) {
@@ -293,8 +299,10 @@ void Head(cairo_t* cr, const SetStyle& s) {
   SetColor(cr, s.dark);
   cairo_fill_preserve(cr);
   Outline(cr, 3);
-  Crest(cr, s);
+  EarFins(cr, s);
+  if (!CrestInFront(s.crest)) Crest(cr, s);
   Helmet(cr, s);
+  if (CrestInFront(s.crest)) Crest(cr, s);
   Face(cr, s);
   Joint(cr, s, 88, 60, 10);  // ear bolt
   if (s.tier >= 3) Light(cr, s, 88, 60, 4, 4);
