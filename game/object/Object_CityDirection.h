@@ -50,6 +50,8 @@ class Object_CityDirection : public Game_Orvo {
   /// frames. Nothing outside a physics scene.
   void Set_AddFragmentEffect(INDEX_FRAGMENTEFFECT kind, float x, float y);
   std::size_t Get_FragmentCount() const { return m_Fragments.size(); }
+  /// The layer the fragments fly in (the city view's size, its edge box around it).
+  engine::Node* Get_PhysicsLayer() const { return m_pPhysicsLayer; }
   /// The three assist bots, A, B and C (each a layout root running its own timeline).
   engine::Node* Get_AssistBot(int which) const { return m_AssistBots[static_cast<std::size_t>(which)].node; }
 

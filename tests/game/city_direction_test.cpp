@@ -86,11 +86,9 @@ TEST_F(CityDirection, FragmentsFlyInsideTheCityViewFadeAndLeaveTheWorld) {
     for (int frame = 0; frame < 20; ++frame) {
       Frames(1);
       director->Update_Orvo();
-      for (const auto& child : director->children()) {
-        for (const auto& piece : child->children()) {
-          const engine::Vec2 p = piece->position();
-          EXPECT_TRUE(p.x > -40 && p.x < 760 && p.y > -40 && p.y < 600) << p.x << "," << p.y;
-        }
+      for (const auto& piece : director->Get_PhysicsLayer()->children()) {
+        const engine::Vec2 p = piece->position();
+        EXPECT_TRUE(p.x > -40 && p.x < 760 && p.y > -40 && p.y < 600) << p.x << "," << p.y;
       }
     }
   }
