@@ -368,19 +368,32 @@ void Socket(Output& out) {
   out.Save("Image/Joint_anim/joint_socket.png", c);
 }
 
-// 420 x 240; the flange's face is at x = 300, the shaft's axis the middle height; the tip points left.
+// 520 x 240; the flange's face is at x = 300, the shaft's axis the middle height; the tip points left.
 void Plug(Output& out) {
-  const int w = 420, h = 240;
+  const int w = 520, h = 240;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
   const double my = h / 2.0;
-  // the arm's armour behind the flange
-  RoundPoly(cr, {{318, 24}, {416, 10}, {416, 230}, {318, 216}}, 14);
-  FillShaded(cr, Hex(0xd44a5a), 10, 230, 0.3, -0.35);
+  // the arm's armour behind the flange: a heavy plate with a vent and a light strip
+  RoundPoly(cr, {{318, 22}, {470, 4}, {516, 40}, {516, 200}, {470, 236}, {318, 218}}, 16);
+  FillShaded(cr, Hex(0xd44a5a), 4, 236, 0.3, -0.35);
   Outline(cr, 4);
-  RoundRect(cr, 350, 60, 44, 120, 10);
-  FillShaded(cr, Hex(0xa83344), 60, 180, 0.2, -0.3);
+  RoundPoly(cr, {{340, 44}, {460, 30}, {492, 58}, {492, 182}, {460, 210}, {340, 196}}, 12);
+  FillShaded(cr, Hex(0xb33a4b), 30, 210, 0.2, -0.3);
   Outline(cr, 2.5);
+  for (int k = 0; k < 4; ++k) {
+    RoundRect(cr, 372, 70 + k * 18, 70, 8, 4);
+    SetColor(cr, Hex(0x6e1f2c));
+    cairo_fill(cr);
+  }
+  RoundRect(cr, 366, 160, 96, 14, 6);
+  SetColor(cr, Hex(0x10141e));
+  cairo_fill_preserve(cr);
+  Outline(cr, 2);
+  RoundRect(cr, 372, 164, 84, 6, 3);
+  SetColor(cr, kCore, 0.9);
+  cairo_fill(cr);
+  for (double y : {48.0, 192.0}) Rivet(cr, 478, y, 5, Hex(0xe8a0a8));
   // the shaft and its tip with grooves
   cairo_rectangle(cr, 64, my - 64, 240, 128);
   LinearV(cr, my - 64, my + 64, {{0, Shade(kSteel, 0.4)}, {0.3, kSteel}, {1, kSteelDark}});
@@ -500,9 +513,9 @@ void Preview(Output& out) {
   out.PaintSaved(cr, "Image/Combine/combine_platform.png", 10 + kBandW / 2.0 - 220, 10 + 560);
   const double jx = kBandW + 20, jy = 10;
   out.PaintSaved(cr, "Image/Joint_anim/sky_survival.png", jx, jy);
-  out.PaintSaved(cr, "Image/Joint_anim/joint_plug.png", jx + 360 - 300, jy + 325 - 120);
-  out.PaintSaved(cr, "Image/Joint_anim/joint_socket.png", jx + 360 - 400, jy + 325 - 180);
-  out.PaintSaved(cr, "Image/Joint_anim/joint_clamp.png", jx + 360 - 90, jy + 325 - 230);
+  out.PaintSaved(cr, "Image/Joint_anim/joint_plug.png", jx + 450 - 300, jy + 325 - 120);
+  out.PaintSaved(cr, "Image/Joint_anim/joint_socket.png", jx + 450 - 400, jy + 325 - 180);
+  out.PaintSaved(cr, "Image/Joint_anim/joint_clamp.png", jx + 450 - 90, jy + 325 - 244);
   out.AddPreview("combine", sheet);
 }
 
