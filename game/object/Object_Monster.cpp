@@ -96,6 +96,13 @@ void Object_Monster::Load_Shared() {
   std::string error;
   engine::Node* node = engine::LayoutLoader::loadNode(kLayoutPath, &error);
   engine::Timeline* timeline = node ? engine::LayoutLoader::loadTimeline(kLayoutPath, &error) : nullptr;
+  if (timeline && timeline->lastFrame() < kLastChange.end) {
+    // Too short to reach the death's end, the monster would never die.
+    Report_AssetProblem(std::string(kLayoutPath) + ": the timeline ends at frame " +
+                        std::to_string(timeline->lastFrame()) + ", before " +
+                        std::to_string(kLastChange.end));
+    timeline = engine::Timeline::create(Make_EmptyTimeline());
+  }
   if (!node || !timeline) {
     Report_AssetProblem(error.empty() ? std::string(kLayoutPath) + ": cannot be loaded" : error);
     // The two nodes the monster needs, so its picture still shows.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -413,33 +414,57 @@ TEST_F(MonsterTest, ArrivalThrowsUpConcreteOnTheBattlesCue) {
 }
 
 TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
-  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "voltaris_monster_test_empty";
-  std::filesystem::create_directories(empty);
-  Object_Monster::Clear();
-  engine::LayoutLoader::purgeCache();
-  engine::TextureCache::shared().clear();
-  engine::Files::setAssetRoot(empty.string());
-  for (int round = 0; round < 2; ++round) {
-    Make();
-    monster->Set_MonsterState(MONSTERSTATE_MOVE);
-    KillHitPoints();
-    game->Set_IsRobotIdleState(true);
-    game->Set_MonsterHit(true);  // a number without its layout shows nothing
-    game->Set_MonsterDead(false);
-    ASSERT_TRUE(Until([&] { return game->Get_MonsterDead(); }, 400)) << "round " << round;
-    monster->removeFromParent();
+  struct Case {
+    const char* what;
+    const char* layout;  // the document put in an otherwise empty asset folder; none when null
+    const char* fault;   // what the one message about the layout says
+  };
+  const Case cases[] = {
+      {"no layout, no picture", nullptr, "UserNode/MonsterAnimation.csb"},
+      {"a timeline too short to die in",
+       R"({"nodes": [{"name": "Monster", "children": [{"type": "sprite", "name": "00"}]}],
+           "timeline": {"duration": 100}})",
+       "UserNode/MonsterAnimation.csb: the timeline ends at frame 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / "voltaris_monster_test_assets";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "UserNode");
+    if (c.layout) std::ofstream(root / "UserNode" / "MonsterAnimation.csb") << c.layout;
+    Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
+    problems.clear();
+    Property_Game::Clear();
+    game = Property_Game::Get();
+    game->Set_Monster({kMonster, 1, 2});
+    Object_Monster::Clear();
+    engine::LayoutLoader::purgeCache();
+    engine::TextureCache::shared().clear();
+    engine::Files::setAssetRoot(root.string());
+    for (int round = 0; round < 2; ++round) {
+      Make();
+      monster->Set_MonsterState(MONSTERSTATE_MOVE);
+      KillHitPoints();
+      game->Set_IsRobotIdleState(true);
+      game->Set_MonsterHit(true);  // a number without its layout shows nothing
+      game->Set_MonsterDead(false);
+      ASSERT_TRUE(Until([&] { return game->Get_MonsterDead(); }, 400)) << "round " << round;
+      monster->removeFromParent();
+    }
+    int layout = 0, picture = 0;
+    for (const std::string& message : problems) {
+      layout += message.find(c.fault) != std::string::npos;
+      picture += message.find("monster_05.png") != std::string::npos;
+    }
+    EXPECT_EQ(layout, 1);
+    EXPECT_EQ(picture, 1) << "the picture is missing";
+    EXPECT_EQ(game->Get_MonsterKillCount(), 2);
+    // Later monsters find the real layout again.
+    Object_Monster::Clear();
+    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+    std::filesystem::remove_all(root);
   }
-  int layout = 0, picture = 0;
-  for (const std::string& message : problems) {
-    layout += message.find(Object_Monster::kLayoutPath) != std::string::npos;
-    picture += message.find("monster_05.png") != std::string::npos;
-  }
-  EXPECT_EQ(layout, 1) << "the layout is missing";
-  EXPECT_GE(picture, 1) << "the picture is missing";
-  EXPECT_EQ(game->Get_MonsterKillCount(), 2);
-  // Later monsters find the real layout again.
-  Object_Monster::Clear();
-  engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
 }
 
 }  // namespace
