@@ -9,6 +9,7 @@
 #include "engine/layout.h"
 #include "engine/media_probe.h"
 #include "engine/texture.h"
+#include "object/Object_RobotCombine.h"
 #include "scene/Scene_Pause.h"
 #include "table/Table_Car.h"
 #include "table/Table_Check.h"
@@ -129,6 +130,7 @@ std::vector<std::string> Get_ImageAssetPaths() {
   AddAll(paths,
          {"Image/UI/Background/ipad_letterboxcover.png", "Image/UI/Background/3gs_letterboxcover.png"});
   AddAll(paths, Scene_Pause::Get_KoreanImagePaths());
+  AddAll(paths, Object_RobotCombine::Get_SkyImagePaths());
   return paths;
 }
 
