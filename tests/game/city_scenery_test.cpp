@@ -350,6 +350,41 @@ TEST_F(CityScenery, BuildingDestroyedCrashesNearTheRobotBurstsAndBurnsEveryHalfS
   EXPECT_EQ(HeardBuildingCrashes(), 0) << "far right: not heard";
 }
 
+// True when some sprite below `node` would put pixels on the screen.
+bool DrawsSomething(const engine::Node& node) {
+  if (!node.isVisible()) return false;
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+    if (sprite->texture() && sprite->displayedOpacity() > 0 && sprite->scaleX() != 0 &&
+        sprite->scaleY() != 0) {
+      return true;
+    }
+  }
+  for (const auto& child : node.children()) {
+    if (DrawsSomething(*child)) return true;
+  }
+  return false;
+}
+
+TEST_F(CityScenery, ExplosionShowsFromItsFirstFrameAndIsClearWhenItEnds) {
+  const std::string path = "UserNode/Effect/BuildingExplEffect.csb";
+  const engine::LayoutResult layout = engine::LayoutLoader::load(path);
+  ASSERT_TRUE(layout) << layout.error;
+  for (const std::string& warning : layout.warnings) ADD_FAILURE() << warning;
+  // As a building plays it: the building and its blasts go only when it leaves
+  // the screen, so a blast must not hang in the air after its end.
+  Effect_ActionObject* blast = Effect_ActionObject::create(path, 0, false);
+  scene->addChild(blast);
+  const int end = blast->Get_Timeline()->lastFrame();
+  EXPECT_GE(end, 30) << "long enough to overlap the next blast";
+  for (int frame = 0; frame < end; ++frame) {
+    EXPECT_TRUE(DrawsSomething(*blast)) << "nothing shown at frame " << frame;
+    EXPECT_FALSE(blast->Get_Dead()) << frame;
+    engine::Director::instance().step();
+  }
+  EXPECT_TRUE(blast->Get_Dead());
+  EXPECT_FALSE(DrawsSomething(*blast)) << "still shown at the end";
+}
+
 TEST_F(CityScenery, MissingPicturesAndLayoutAreReportedOnceAndTheSceneryStillScrolls) {
   Table_Game::Get();  // the tables come from the real assets
   const std::string empty = ::testing::TempDir() + "city_no_assets";
