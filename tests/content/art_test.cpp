@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,23 +160,24 @@ TEST(Art, EveryMonsterOfTheTableHasItsThreePictures) {
   }
 }
 
+// The part slots of the robot parts table and the bone pictures each fills.
+const struct {
+  const char* array;
+  std::vector<const char*> files;
+} kSlots[] = {
+    {"head", {"head.png"}},
+    {"body", {"Body.png"}},
+    {"frontarm", {"B_Shoulder.png", "B_altong.png", "B_arm.png"}},
+    {"backarm", {"F_Shoulder.png", "F_altong.png", "F_arm.png"}},
+    {"leg", {"B_Thigh.png", "B_feet.png", "F_thigh.png", "F_feet.png"}},
+};
+
 TEST(Art, EveryRobotPartFolderHoldsTheBonesOfItsSlot) {
   rapidjson::Document doc = ReadJson(std::string(VOLTARIS_CONTENT_DIR) + "/tables/robotparts.json");
   ASSERT_TRUE(doc.IsObject());
-  struct Slot {
-    const char* array;
-    std::vector<const char*> files;
-  };
-  const Slot slots[] = {
-      {"head", {"head.png"}},
-      {"body", {"Body.png"}},
-      {"frontarm", {"B_Shoulder.png", "B_altong.png", "B_arm.png"}},
-      {"backarm", {"F_Shoulder.png", "F_altong.png", "F_arm.png"}},
-      {"leg", {"B_Thigh.png", "B_feet.png", "F_thigh.png", "F_feet.png"}},
-  };
   // One skeleton for every set: a bone picture has the same size in every folder.
   std::string first_folder;
-  for (const Slot& s : slots)
+  for (const auto& s : kSlots)
     for (const auto& p : doc["parts"][s.array].GetArray())
       for (const char* f : s.files) {
         std::string folder = p["path"].GetString();
@@ -186,6 +190,160 @@ TEST(Art, EveryRobotPartFolderHoldsTheBonesOfItsSlot) {
           EXPECT_EQ(w, w0) << folder << "/" << f;
           EXPECT_EQ(h, h0) << folder << "/" << f;
         }
+      }
+}
+
+// The solid (more than half opaque) pixels of a picture, row by row.
+struct Mask {
+  int w = 0, h = 0;
+  std::vector<bool> solid;
+  bool at(int x, int y) const { return solid[static_cast<size_t>(y) * w + x]; }
+};
+
+Mask LoadMask(const std::string& rel) {
+  Mask m;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(AssetPath(rel).c_str());
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    m.w = cairo_image_surface_get_width(s);
+    m.h = cairo_image_surface_get_height(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    m.solid.resize(static_cast<size_t>(m.w) * m.h);
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x) {
+        uint32_t px;
+        std::memcpy(&px, d + y * stride + x * 4, 4);
+        m.solid[static_cast<size_t>(y) * m.w + x] = (px >> 24) > 128;
+      }
+  }
+  cairo_surface_destroy(s);
+  return m;
+}
+
+TEST(Art, MonstersStandOnTheBottomEdgeWithNothingCutOff) {
+  rapidjson::Document doc = ReadJson(std::string(VOLTARIS_CONTENT_DIR) + "/tables/stagemonstertable.json");
+  ASSERT_TRUE(doc.IsObject());
+  for (const auto& m : doc["MonsterEdit"]["monster"].GetArray()) {
+    int size = m["index"].GetInt() == 39 ? 600 : 500;  // the final form towers over the rest
+    ExpectPicture(m["thmubpath"].GetString(), 180, 180);
+    ExpectPicture(m["clearthmubpath"].GetString(), 180, 180);
+    Mask mask = LoadMask(m["path"].GetString());
+    SCOPED_TRACE(m["path"].GetString());
+    ASSERT_EQ(mask.w, size);
+    ASSERT_EQ(mask.h, size);
+    int x0 = size, y0 = size, x1 = -1, y1 = -1;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        if (mask.at(x, y)) {
+          x0 = std::min(x0, x);
+          y0 = std::min(y0, y);
+          x1 = std::max(x1, x);
+          y1 = std::max(y1, y);
+        }
+    // A solid pixel on the picture's edge is a tail, wing or horn cut off by it.
+    EXPECT_GT(x0, 0);
+    EXPECT_GT(y0, 0);
+    EXPECT_LT(x1, size - 1);
+    EXPECT_LT(y1, size - 1);
+    EXPECT_GE(y1, size - 16) << "the feet stand on the bottom edge";
+  }
+}
+
+// Share of the solid pixels of either picture that only one of them has (0: the same outline).
+double OutlineDifference(const std::vector<Mask>& a, const std::vector<Mask>& b) {
+  long only_one = 0, either = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].w != b[i].w || a[i].h != b[i].h) return 1;
+    for (size_t k = 0; k < a[i].solid.size(); ++k) {
+      only_one += a[i].solid[k] != b[i].solid[k];
+      either += a[i].solid[k] || b[i].solid[k];
+    }
+  }
+  return either ? static_cast<double>(only_one) / either : 0;
+}
+
+// The solid part of a mask (its bounding box) resampled to n x n, so outlines compare whatever their size.
+Mask FitToBox(const Mask& m, int n = 100) {
+  int x0 = m.w, y0 = m.h, x1 = 0, y1 = 0;
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.w; ++x)
+      if (m.at(x, y)) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x + 1);
+        y1 = std::max(y1, y + 1);
+      }
+  Mask out;
+  out.w = out.h = n;
+  out.solid.resize(static_cast<size_t>(n) * n);
+  if (x1 <= x0 || y1 <= y0) return out;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      out.solid[static_cast<size_t>(j) * n + i] = m.at(x0 + static_cast<int>((i + 0.5) * (x1 - x0) / n),
+                                                       y0 + static_cast<int>((j + 0.5) * (y1 - y0) / n));
+  return out;
+}
+
+TEST(Art, MonstersOfOneActHaveOutlinesOfTheirOwn) {
+  rapidjson::Document doc = ReadJson(std::string(VOLTARIS_CONTENT_DIR) + "/tables/stagemonstertable.json");
+  ASSERT_TRUE(doc.IsObject());
+  std::map<int, std::string> path_of;
+  for (const auto& m : doc["MonsterEdit"]["monster"].GetArray())
+    path_of[m["index"].GetInt()] = m["path"].GetString();
+  for (const auto& act : doc["StageEdit"]["act"].GetArray()) {
+    std::set<int> in_act;
+    for (const auto& stage : act["stage"].GetArray())
+      for (const auto& i : stage["monster"].GetArray()) in_act.insert(i.GetInt());
+    std::vector<int> list(in_act.begin(), in_act.end());
+    std::map<int, Mask> masks;
+    for (int i : list) masks[i] = FitToBox(LoadMask(path_of[i]));
+    // Recoloured copies of one body, brought to one size, differ by only a few per cent (horns, spikes).
+    for (size_t a = 0; a < list.size(); ++a)
+      for (size_t b = a + 1; b < list.size(); ++b)
+        EXPECT_GT(OutlineDifference({masks[list[a]]}, {masks[list[b]]}), 0.08)
+            << act["name"].GetString() << ": monsters " << list[a] << " and " << list[b] << " look alike";
+  }
+}
+
+TEST(Art, EquippingAnotherPartOfASlotChangesTheOutline) {
+  rapidjson::Document doc = ReadJson(std::string(VOLTARIS_CONTENT_DIR) + "/tables/robotparts.json");
+  ASSERT_TRUE(doc.IsObject());
+  for (const auto& slot : kSlots) {
+    std::vector<std::string> folders;
+    for (const auto& p : doc["parts"][slot.array].GetArray())
+      if (std::find(folders.begin(), folders.end(), p["path"].GetString()) == folders.end())
+        folders.push_back(p["path"].GetString());
+    std::vector<std::vector<Mask>> masks;
+    for (const std::string& f : folders) {
+      masks.emplace_back();
+      for (const char* file : slot.files) masks.back().push_back(LoadMask(f + "/" + file));
+    }
+    // Another tier of the same family differs least: a crest, a fin, a guard.
+    for (size_t a = 0; a < folders.size(); ++a)
+      for (size_t b = a + 1; b < folders.size(); ++b)
+        EXPECT_GT(OutlineDifference(masks[a], masks[b]), 0.015)
+            << slot.array << ": " << folders[a] << " and " << folders[b] << " have the same outline";
+  }
+}
+
+TEST(Art, EveryBoneIsSolidAtItsPivot) {
+  // The joint each bone turns about (anchor, (0, 0) bottom left), as the robot layout places them.
+  const std::map<std::string, std::pair<double, double>> pivots = {
+      {"head.png", {0.50, 0.10}},     {"Body.png", {0.50, 0.50}},    {"B_Shoulder.png", {0.50, 0.50}},
+      {"B_altong.png", {0.50, 0.88}}, {"B_arm.png", {0.50, 0.90}},   {"F_Shoulder.png", {0.50, 0.50}},
+      {"F_altong.png", {0.50, 0.88}}, {"F_arm.png", {0.50, 0.90}},   {"B_Thigh.png", {0.50, 0.90}},
+      {"B_feet.png", {0.55, 0.92}},   {"F_thigh.png", {0.50, 0.90}}, {"F_feet.png", {0.55, 0.92}},
+  };
+  rapidjson::Document doc = ReadJson(std::string(VOLTARIS_CONTENT_DIR) + "/tables/robotparts.json");
+  ASSERT_TRUE(doc.IsObject());
+  for (const auto& slot : kSlots)
+    for (const auto& p : doc["parts"][slot.array].GetArray())
+      for (const char* file : slot.files) {
+        Mask m = LoadMask(std::string(p["path"].GetString()) + "/" + file);
+        ASSERT_GT(m.w, 0) << p["path"].GetString() << "/" << file;
+        auto [ax, ay] = pivots.at(file);
+        int x = static_cast<int>(ax * m.w), y = static_cast<int>((1 - ay) * m.h);
+        EXPECT_TRUE(m.at(x, y)) << p["path"].GetString() << "/" << file << ": no joint at the pivot";
       }
 }
 

@@ -706,21 +706,21 @@ void BackAlong(cairo_t* cr, const Look& l, const Pts& spine, double nx, double n
     case Back::kShell: {  // a domed shell over the whole back, with hex plates
       auto [xa, ya] = spine.front();
       auto [xb, yb] = spine.back();
-      double cx = (xa + xb) / 2, cy = (ya + yb) / 2, rx = std::abs(xb - xa) / 2 + 40 * size;
+      double cx = (xa + xb) / 2, cy = (ya + yb) / 2, rx = std::abs(xb - xa) / 2 + 90 * size;
       cairo_new_path(cr);
       cairo_move_to(cr, cx - rx, cy + 60 * size);
-      cairo_curve_to(cr, cx - rx, cy - 160 * size, cx + rx, cy - 160 * size, cx + rx, cy + 60 * size);
+      cairo_curve_to(cr, cx - rx, cy - 240 * size, cx + rx, cy - 240 * size, cx + rx, cy + 60 * size);
       cairo_close_path(cr);
-      Fill(cr, l.accent, cy - 120 * size, cy + 60 * size);
+      Fill(cr, l.accent, cy - 180 * size, cy + 60 * size);
       cairo_save(cr);
       cairo_new_path(cr);
       cairo_move_to(cr, cx - rx, cy + 60 * size);
-      cairo_curve_to(cr, cx - rx, cy - 160 * size, cx + rx, cy - 160 * size, cx + rx, cy + 60 * size);
+      cairo_curve_to(cr, cx - rx, cy - 240 * size, cx + rx, cy - 240 * size, cx + rx, cy + 60 * size);
       cairo_close_path(cr);
       cairo_clip(cr);
-      for (int row = 0; row < 4; ++row)
+      for (int row = 0; row < 5; ++row)
         for (int col = -4; col <= 4; ++col) {
-          double hx = cx + col * 52 * size + (row % 2) * 26 * size, hy = cy - 90 * size + row * 44 * size;
+          double hx = cx + col * 52 * size + (row % 2) * 26 * size, hy = cy - 150 * size + row * 44 * size;
           Pts hex;
           for (int k = 0; k < 6; ++k)
             hex.push_back({hx + std::cos(k * M_PI / 3) * 24 * size, hy + std::sin(k * M_PI / 3) * 20 * size});

@@ -39,13 +39,13 @@ using B = Back;
 using Hi = HidePattern;
 
 // Indices 0-11 fight in the city, 12-23 in the desert, 24-38 in space; 39 is the final form. Neighbours in
-// a stage's list never share a body plan and a head.
+// a stage's list never share both a body plan and a head.
 const Design kDesigns[] = {
     // city: sewer and scrapyard mutants
     {P::kBlob, Hd::kMaw, Hn::kNone, T::kNone, W::kNone, B::kNone, Hi::kSpots, false, 2, 95, 0.6, 0.75,
      0xd8f060, 0xffe14a, 0xc8ff5a},  // GRUBLOX
-    {P::kBeast, Hd::kSnout, Hn::kNone, T::kTentacle, W::kNone, B::kSpikes, Hi::kStripes, false, 2, 30, 0.3,
-     0.6, 0xc8b090, 0xff4d3a, 0xff8a3a},  // SKRAWN
+    {P::kBug, Hd::kSnout, Hn::kAntennae, T::kNone, W::kNone, B::kSpikes, Hi::kStripes, false, 2, 30, 0.3, 0.6,
+     0xc8b090, 0xff4d3a, 0xff8a3a},  // SKRAWN
     {P::kBiped, Hd::kMaw, Hn::kPair, T::kReptile, W::kNone, B::kSpikes, Hi::kRivets, false, 2, 18, 0.65, 0.72,
      0xffb03a, 0xffe14a, 0xffb03a},  // BOLTJAW
     {P::kGolem, Hd::kMaw, Hn::kNone, T::kNone, W::kNone, B::kRubble, Hi::kSpots, false, 3, 28, 0.55, 0.5,
@@ -273,7 +273,7 @@ void Biped(cairo_t* cr, const Look& l) {
 void Beast(cairo_t* cr, const Look& l) {
   if (l.ring) RingHalf(cr, l, 270, 290, 235, true);
   WingsAt(cr, l, 230, 200, 0.9);
-  TailAt(cr, l, 120, 380, 0.8);
+  TailAt(cr, l, 140, 390, 0.7);
   for (int k = 0; k < 2; ++k) {  // hind legs
     double x = k ? 320 : 170;
     RoundRect(cr, x - 45, 370, 90, 120, 36);
@@ -313,7 +313,7 @@ void Crab(cairo_t* cr, const Look& l) {
   for (int k = 0; k < 3; ++k)  // legs
     for (int side = 0; side < 2; ++side) {
       double sx = side ? 300 + k * 30 : 200 - k * 30, dir = side ? 1 : -1;
-      Limb(cr, {{sx, 350}, {sx + dir * 60, 380 - k * 10}, {sx + dir * 80, 488}}, 16, Shade(l.skin, -0.15));
+      Limb(cr, {{sx, 350}, {sx + dir * 60, 380 - k * 10}, {sx + dir * 80, 478}}, 16, Shade(l.skin, -0.15));
     }
   for (int side = 0; side < 2; ++side) {  // claws, the front one bigger
     double x = side ? 420 : 80, y = side ? 170 : 200, s = side ? 1.15 : 0.9;
@@ -496,8 +496,8 @@ void Blob(cairo_t* cr, const Look& l) {
 // A worm bursting out of the ground in a rising curve of segments.
 void Worm(cairo_t* cr, const Look& l) {
   WingsAt(cr, l, 250, 270, 1.0);
-  Ellipse(cr, 250, 476, 215, 30);  // the mound it comes out of
-  Fill(cr, l.ground, 446, 506);
+  Ellipse(cr, 250, 470, 215, 22);  // the mound it comes out of
+  Fill(cr, l.ground, 448, 492);
   const double p[4][2] = {{170, 470}, {90, 330}, {400, 330}, {330, 200}};
   const int n = 9;
   Pts at, spine;
@@ -543,16 +543,16 @@ void Bug(cairo_t* cr, const Look& l) {
   WingsAt(cr, l, 250, 240, 1.0);
   TailAt(cr, l, 70, 330, 0.8);
   Rgb leg = Shade(l.skin, -0.2);
-  Limb(cr, {{240, 330}, {150, 320}, {110, 488}}, 12, Shade(leg, -0.15));
-  Limb(cr, {{310, 330}, {400, 330}, {420, 488}}, 12, Shade(leg, -0.15));
+  Limb(cr, {{240, 330}, {150, 320}, {110, 480}}, 12, Shade(leg, -0.15));
+  Limb(cr, {{310, 330}, {400, 330}, {420, 480}}, 12, Shade(leg, -0.15));
   cairo_save(cr);  // abdomen
   cairo_translate(cr, 170, 330);
   cairo_rotate(cr, -0.35);
   Ellipse(cr, 0, 0, 135, 86);
   cairo_restore(cr);
   Hide(cr, l, l.skin, 9);
-  Limb(cr, {{260, 340}, {220, 400}, {200, 488}}, 13, leg);
-  Limb(cr, {{290, 340}, {330, 400}, {310, 488}}, 13, leg);
+  Limb(cr, {{260, 340}, {220, 400}, {200, 480}}, 13, leg);
+  Limb(cr, {{290, 340}, {330, 400}, {310, 480}}, 13, leg);
   Pts top = {{220, 250}, {245, 215}, {275, 200}, {305, 205}, {330, 225}};
   BackAlong(cr, l, top, -0.4, -1, 0.7);
   Ellipse(cr, 285, 270, 82, 100);  // thorax
@@ -706,6 +706,21 @@ void DrawPlan(cairo_t* cr, const Look& l) {
   }
 }
 
+// The box of the pixels of a picture more opaque than min_alpha (0..255); x1, y1 one past the last.
+void SolidBounds(const Canvas& c, int min_alpha, int* x0, int* y0, int* x1, int* y1) {
+  cairo_surface_flush(c.surface());
+  const unsigned char* d = cairo_image_surface_get_data(c.surface());
+  int stride = cairo_image_surface_get_stride(c.surface());
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (d[y * stride + x * 4 + 3] > min_alpha) {  // ARGB32 in memory: B, G, R, A on little-endian
+        *x0 = std::min(*x0, x);
+        *y0 = std::min(*y0, y);
+        *x1 = std::max(*x1, x + 1);
+        *y1 = std::max(*y1, y + 1);
+      }
+}
+
 Canvas DrawMonster(const Look& l) {
   const int size = l.boss == 3 ? 600 : 500;
   Canvas c(size, size);
@@ -716,12 +731,30 @@ Canvas DrawMonster(const Look& l) {
     cairo_fill(glow.cr());
     SoftPaint(c, glow, 60, l.glow, l.boss == 3 ? 0.55 : 0.4);
   }
+  // Paint on a larger canvas first, then shrink the drawing about its foot point if a tail, wing or horn
+  // would reach past the picture's edge, so no design is ever cut off.
+  const int pad = size / 3, big_size = size + 2 * pad;
+  const double foot_x = pad + size / 2.0, foot_y = pad + size - 4.0;
+  Canvas big(big_size, big_size);
+  double s = l.scale * size / 500.0;
+  cairo_translate(big.cr(), foot_x - 250 * s, pad + size - 6 - 490 * s);
+  cairo_scale(big.cr(), s, s);
+  DrawPlan(big.cr(), l);
+  int x0 = big_size, y0 = big_size, x1 = 0, y1 = 0;
+  SolidBounds(big, 0, &x0, &y0, &x1, &y1);
+  const double margin = l.boss ? 14 : 3;  // room for the bosses' rim light
+  double fit = 1;
+  if (x0 < foot_x - size / 2.0 + margin) fit = std::min(fit, (size / 2.0 - margin) / (foot_x - x0));
+  if (x1 > foot_x + size / 2.0 - margin) fit = std::min(fit, (size / 2.0 - margin) / (x1 - foot_x));
+  if (y0 < foot_y - size + margin) fit = std::min(fit, (size - margin - 4) / (foot_y - y0));
+  if (y1 > foot_y + 2) fit = std::min(fit, 2.0 / (y1 - foot_y));
   Canvas body(size, size);
   cairo_t* cr = body.cr();
-  double s = l.scale * size / 500.0;
-  cairo_translate(cr, size / 2.0 - 250 * s, size - 6 - 490 * s);
-  cairo_scale(cr, s, s);
-  DrawPlan(cr, l);
+  cairo_translate(cr, size / 2.0, size - 4.0);
+  cairo_scale(cr, fit, fit);
+  cairo_translate(cr, -foot_x, -foot_y);
+  cairo_set_source_surface(cr, big.surface(), 0, 0);
+  cairo_paint(cr);
   // ground shadow, the bosses' rim light, then the body over them
   cairo_t* dc = c.cr();
   Canvas shadow(size, size);
@@ -733,21 +766,6 @@ Canvas DrawMonster(const Look& l) {
   cairo_set_source_surface(dc, body.surface(), 0, 0);
   cairo_paint(dc);
   return c;
-}
-
-// The box of the pixels of a picture that are more than half opaque.
-void SolidBounds(const Canvas& c, int* x0, int* y0, int* x1, int* y1) {
-  cairo_surface_flush(c.surface());
-  const unsigned char* d = cairo_image_surface_get_data(c.surface());
-  int stride = cairo_image_surface_get_stride(c.surface());
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x)
-      if (d[y * stride + x * 4 + 3] > 128) {  // ARGB32 in memory: B, G, R, A on little-endian
-        *x0 = std::min(*x0, x);
-        *y0 = std::min(*y0, y);
-        *x1 = std::max(*x1, x + 1);
-        *y1 = std::max(*y1, y + 1);
-      }
 }
 
 // The stage list picture: the whole monster in a rounded window of its act's colours.
@@ -768,7 +786,7 @@ Canvas Thumb(const Canvas& monster, int act, bool cleared) {
   // Fit the monster's solid part (not its aura) into the window, feet on the frame's bottom, so small
   // and huge monsters alike show their whole silhouette.
   int x0 = monster.width(), y0 = monster.height(), x1 = 0, y1 = 0;
-  SolidBounds(monster, &x0, &y0, &x1, &y1);
+  SolidBounds(monster, 128, &x0, &y0, &x1, &y1);
   double bw = std::max(1, x1 - x0), bh = std::max(1, y1 - y0);
   double s = std::min(150.0 / bw, 146.0 / bh);
   cairo_translate(cr, n / 2.0 - (x0 + bw / 2) * s, n - 14 - y1 * s);

@@ -1,7 +1,8 @@
 // Robot part sets. Every folder named in the robot parts table gets the twelve bone pictures of one set
 // (head, body, both shoulders, upper arms, forearms, thighs and shins with feet). Every set shares one
 // skeleton: each bone picture has the same size and pivot in every folder, so a robot dressed from any mix
-// of sets still fits together. The look of a set (colours, plate shapes, helmet) comes from its folder name.
+// of sets still fits together. The look of a set comes from its folder name (robot_style.cpp); the bones
+// are painted by robot_bones.cpp.
 // The robot faces left, towards the monster; "F_" bones are the near side, "B_" the far side (drawn darker).
 #include <cmath>
 #include <cstdlib>

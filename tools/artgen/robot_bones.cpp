@@ -2,6 +2,7 @@
 // from the set's style. Every bone keeps its joint where the skeleton expects it (the joint discs sit on
 // the pivots of robot.cpp's bone table), so only the armour around the joints changes from set to set.
 // Coordinates are the bone picture's pixels, Cairo's y down; the robot faces left, so fronts point left.
+#include <algorithm>
 #include <cmath>
 
 #include "robot_style.h"
@@ -198,7 +199,8 @@ void Crest(cairo_t* cr, const SetStyle& s) {
 }
 
 void EarFins(cairo_t* cr, const SetStyle& s) {
-  if (s.tier >= 2) Spike(cr, s, s.trim, 96, 50, 100, 70, 118, 34 - 6 * (s.tier - 2));
+  if (s.tier >= 2) Spike(cr, s, s.trim, 92, 44, 100, 74, 119, 30 - 8 * (s.tier - 2));
+  if (s.tier >= 3) Spike(cr, s, kGold, 94, 70, 94, 86, 119, 96);  // a second fin below, at the cheek
 }
 
 void Helmet(cairo_t* cr, const SetStyle& s) {
@@ -215,6 +217,16 @@ void Helmet(cairo_t* cr, const SetStyle& s) {
       break;
     case HeadShape::kAngular:
       Plate(cr, s, s.main, {{10, 40}, {26, 16}, {92, 12}, {110, 30}, {102, 88}, {18, 88}}, 5);
+      break;
+    case HeadShape::kBubble:  // a big diving helmet with a bolted collar
+      Ellipse(cr, 58, 50, 50, 44);
+      FillRadial(cr, s.main, 40, 26, 80, 0.4, -0.3);
+      Outline(cr, 3.4);
+      Gloss(cr, 24, 10, 56, 16, 8, 0.35);
+      RoundRect(cr, 8, 84, 104, 16, 6);
+      FillShaded(cr, s.trim, 84, 100);
+      Outline(cr, 3);
+      Rivets(cr, s, {{20, 92}, {44, 92}, {76, 92}, {100, 92}});
       break;
     case HeadShape::kTall:
       Plate(cr, s, s.main, {{18, 34}, {34, 6}, {86, 6}, {102, 34}, {98, 88}, {22, 88}}, 8);
@@ -315,8 +327,12 @@ void Body(cairo_t* cr, const SetStyle& s) {
   RoundRect(cr, 54, 126, 72, 40, 10);
   FillShaded(cr, s.dark, 126, 166);
   Outline(cr, 3);
-  if (s.tier >= 2) {
-    Plate(cr, s, s.trim, {{60, 140}, {120, 140}, {104, 168}, {76, 168}}, 5);
+  if (s.tier >= 3) {  // flared hip guards
+    Plate(cr, s, s.main, {{34, 126}, {64, 126}, {62, 166}, {16, 162}}, 4);
+    Plate(cr, s, s.main, {{116, 126}, {146, 126}, {164, 162}, {118, 166}}, 4);
+  }
+  if (s.tier >= 2) {  // a belt plate across the hips
+    Plate(cr, s, s.trim, {{40, 134}, {140, 134}, {118, 169}, {62, 169}}, 5);
   }
   switch (s.chest) {
     case Chest::kRounded:
@@ -363,6 +379,40 @@ void Body(cairo_t* cr, const SetStyle& s) {
       Plate(cr, s, s.main, {{4, 40}, {40, 6}, {140, 6}, {176, 40}, {140, 130}, {40, 130}}, 4);
       Plate(cr, s, s.trim, {{30, 46}, {54, 22}, {78, 46}, {54, 70}}, 3);
       Plate(cr, s, s.trim, {{102, 46}, {126, 22}, {150, 46}, {126, 70}}, 3);
+      break;
+    case Chest::kSamurai:  // a breastplate over a flared skirt of laced bands
+      for (int i = std::clamp(s.tier, 1, 3) - 1; i >= 0; --i) {  // one band more per tier
+        double y = 112 + i * 18, spread = 10 + i * 12;
+        Plate(cr, s, i % 2 ? s.trim : Shade(s.main, -0.1),
+              {{40 - spread, y + 22}, {40, y}, {140, y}, {140 + spread, y + 22}}, 3);
+      }
+      Plate(cr, s, s.main, {{8, 20}, {36, 6}, {144, 6}, {172, 20}, {150, 116}, {30, 116}}, 6);
+      Plate(cr, s, s.trim, {{40, 30}, {140, 30}, {132, 44}, {48, 44}}, 3);
+      break;
+    case Chest::kFanged:  // a V chest whose lower edge ends in fangs over the waist
+      Plate(cr, s, s.main,
+            {{2, 12},
+             {178, 12},
+             {170, 48},
+             {136, 118},
+             {122, 152},
+             {106, 124},
+             {90, 158},
+             {74, 124},
+             {58, 152},
+             {44, 118},
+             {10, 48}},
+            3);
+      Plate(cr, s, s.trim, {{14, 22}, {80, 22}, {88, 58}, {30, 46}}, 3);
+      Plate(cr, s, s.trim, {{100, 22}, {166, 22}, {150, 46}, {92, 58}}, 3);
+      break;
+    case Chest::kRegal:  // a V chest, a wide belt and a round emblem at the buckle
+      Plate(cr, s, s.main, {{2, 12}, {178, 12}, {172, 44}, {124, 126}, {56, 126}, {8, 44}}, 6);
+      Plate(cr, s, s.trim, {{12, 22}, {84, 22}, {90, 62}, {30, 48}}, 4);
+      Plate(cr, s, s.trim, {{96, 22}, {168, 22}, {150, 48}, {90, 62}}, 4);
+      Plate(cr, s, kGold, {{24, 118}, {156, 118}, {150, 136}, {30, 136}}, 4);
+      Disc(cr, kGold, 90, 136, 24);
+      Light(cr, s, 90, 136, 9, 9);
       break;
   }
   // collar
@@ -430,6 +480,8 @@ void Body(cairo_t* cr, const SetStyle& s) {
 // ---- shoulder (90 x 80, pivot at the centre) ----
 
 void Shoulder(cairo_t* cr, const SetStyle& s, Rgb main) {
+  if (s.tier >= 3 && s.pauldron != Pauldron::kWing)
+    Spike(cr, s, kGold, 30, 16, 50, 16, 34, 0);  // crest spike
   switch (s.pauldron) {
     case Pauldron::kDome:
       cairo_new_path(cr);
@@ -649,6 +701,9 @@ void Forearm(cairo_t* cr, const SetStyle& s, Rgb main) {
     }
   }
   if (s.hand != Hand::kCannon) Light(cr, s, 54, 48, 6, 6);
+  if (s.tier >= 3 && s.hand != Hand::kSpikedFist) Spike(cr, s, kGold, 66, 30, 68, 56, 80, 24);  // elbow fin
+  if (s.tier >= 3 && s.hand != Hand::kBlade)
+    Plate(cr, s, kGold, {{12, 28}, {0, 44}, {2, 74}, {12, 80}}, 3);  // cuff blade
 }
 
 // ---- thigh (70 x 110, hip pivot at (35, 11)) ----
@@ -686,6 +741,7 @@ void ThighBone(cairo_t* cr, const SetStyle& s, Rgb main) {
       break;
   }
   if (s.tier >= 2) Light(cr, s, 35, s.thigh == Thigh::kSkirt ? 46 : 82, 4, 4);
+  if (s.tier >= 3) Spike(cr, s, kGold, 60, 40, 60, 70, 70, 30);  // hip fin at the back
 }
 
 // ---- shin and foot (100 x 130, knee pivot at (55, 10)); the sole is the bottom edge ----
@@ -722,6 +778,19 @@ void Shin(cairo_t* cr, const SetStyle& s, Rgb main) {
       Spike(cr, s, s.metal, 80, 110, 92, 110, 98, 129);  // heel spur
       Plate(cr, s, s.dark, {{12, 118}, {20, 98}, {40, 90}, {88, 90}, {90, 118}}, 8);
       break;
+    case Boot::kWeighted:  // a diver's lead boot: round toe cap and weight bands
+      Plate(cr, s, main, {{28, 20}, {86, 20}, {88, 86}, {26, 86}}, 12);
+      for (int i = 0; i < 2; ++i) Stripe(cr, s, 24, 50 + i * 16, 66, 8);
+      cairo_new_path(cr);
+      cairo_move_to(cr, 2, 128);
+      cairo_curve_to(cr, -2, 96, 24, 82, 50, 84);
+      cairo_line_to(cr, 96, 84);
+      cairo_line_to(cr, 98, 128);
+      cairo_close_path(cr);
+      FillShaded(cr, Mix(s.dark, Hex(0x8a8f9a), 0.4), 82, 128);
+      Outline(cr, 3.2);
+      Rivets(cr, s, {{16, 108}, {40, 96}, {66, 96}, {88, 104}});
+      break;
     case Boot::kThruster:  // a jet at the heel
       Plate(cr, s, main, {{30, 20}, {84, 20}, {82, 94}, {34, 94}}, 10);
       Poly(cr, {{84, 70}, {98, 64}, {98, 100}, {84, 94}});
@@ -734,13 +803,18 @@ void Shin(cairo_t* cr, const SetStyle& s, Rgb main) {
       Stripe(cr, s, 8, 118, 82, 6);
       break;
   }
-  // knee guard: bigger and spiked on higher tiers
+  // knee guard: bigger and spiked on higher tiers, with a blade down the front of the shin
   if (s.tier >= 2) {
-    Plate(cr, s, s.tier >= 3 ? kGold : s.trim, {{30, 18}, {80, 18}, {74, 46}, {40, 50}, {22, 4}}, 4);
+    Plate(cr, s, s.trim, {{32, 30}, {14, 44}, {18, 84}, {34, 90}}, 3);
+    if (s.tier >= 3)
+      Plate(cr, s, kGold, {{30, 18}, {80, 18}, {74, 46}, {40, 50}, {8, 0}}, 4);
+    else
+      Plate(cr, s, s.trim, {{30, 18}, {80, 18}, {74, 46}, {40, 50}, {22, 4}}, 4);
   } else {
     Plate(cr, s, s.trim, {{36, 16}, {78, 16}, {72, 40}, {42, 40}}, 6);
   }
   Light(cr, s, 57, 66, 5, 5);
+  if (s.tier >= 3) Spike(cr, s, kGold, 84, 50, 84, 80, 99, 44);  // calf fin at the back
 }
 
 }  // namespace

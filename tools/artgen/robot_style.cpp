@@ -44,8 +44,8 @@ const Family kFamilies[] = {
     {"basic", 200, 0.18, 0.82, 0x3ee8ff, 0.3, H::kRound, C::kNone, E::kVisor, M::kVents, Ch::kRounded,
      Co::kRound, P::kDome, U::kPlated, Ha::kFist, T::kPlated, B::kBoot},
     // a deep-sea diver: porthole helmet, riveted drum, ribbed arms, big gauntlets and weighted boots
-    {"divedud", 46, 0.78, 0.95, 0xffe14a, 0.3, H::kRound, C::kAntenna, E::kPorthole, M::kVents, Ch::kBarrel,
-     Co::kRound, P::kDome, U::kRibbed, Ha::kGauntlet, T::kHeavy, B::kHeavy},
+    {"divedud", 46, 0.78, 0.95, 0xffe14a, 0.3, H::kBubble, C::kAntenna, E::kPorthole, M::kVents, Ch::kBarrel,
+     Co::kRound, P::kDome, U::kRibbed, Ha::kGauntlet, T::kHeavy, B::kWeighted},
     // a scout: radar dish, slim pistons, pointed feet
     {"rudar", 352, 0.72, 0.86, 0x7dff6a, 0.1, H::kAngular, C::kRadar, E::kTwin, M::kMask, Ch::kHex,
      Co::kTriangle, P::kFin, U::kPiston, Ha::kFist, T::kSlim, B::kPointed},
@@ -56,13 +56,13 @@ const Family kFamilies[] = {
     {"vovavi", 218, 0.62, 0.9, 0xffe14a, 0.1, H::kAngular, C::kVFin, E::kTwin, M::kMask, Ch::kHero,
      Co::kRound, P::kSlab, U::kPlated, Ha::kFist, T::kPlated, B::kThruster},
     // a samurai: crescent crest, layered shoulders, a forearm blade, hanging tassets
-    {"novark", 276, 0.55, 0.72, 0x3ee8ff, 0.15, H::kTall, C::kCrescent, E::kSlit, M::kMask, Ch::kHex,
+    {"novark", 276, 0.55, 0.72, 0x3ee8ff, 0.15, H::kTall, C::kCrescent, E::kSlit, M::kMask, Ch::kSamurai,
      Co::kStar, P::kLayered, U::kPlated, Ha::kBlade, T::kSkirt, B::kBoot},
     // a demon: horns, spikes, claws and talons
-    {"vodu", 0, 0.8, 0.55, 0xff4d3a, 0.08, H::kAngular, C::kHorns, E::kSlit, M::kJaw, Ch::kHero,
+    {"vodu", 0, 0.8, 0.55, 0xff4d3a, 0.08, H::kAngular, C::kHorns, E::kSlit, M::kJaw, Ch::kFanged,
      Co::kTriangle, P::kSpiked, U::kPiston, Ha::kClaw, T::kSlim, B::kTalon},
     // the champion: crowned, winged shoulders, a star core, spiked fists
-    {"zorvin", 44, 0.35, 0.98, 0x3ee8ff, 0.15, H::kTall, C::kCrown, E::kTwin, M::kMask, Ch::kHero, Co::kStar,
+    {"zorvin", 44, 0.35, 0.98, 0x3ee8ff, 0.15, H::kTall, C::kCrown, E::kTwin, M::kMask, Ch::kRegal, Co::kStar,
      P::kWing, U::kPlated, Ha::kSpikedFist, T::kSkirt, B::kThruster},
     // the weapon arms
     {"blaster", 205, 0.45, 0.7, 0xff9a2a, 0.12, H::kAngular, C::kAntenna, E::kVisor, M::kVents, Ch::kBox,

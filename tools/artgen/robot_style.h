@@ -10,18 +10,18 @@
 
 namespace artgen {
 
-enum class HeadShape { kRound, kAngular, kTall, kWide };
+enum class HeadShape { kRound, kAngular, kTall, kWide, kBubble };
 enum class Crest { kNone, kAntenna, kVFin, kRadar, kCrescent, kHorns, kCrown };
 enum class Eyes { kVisor, kTwin, kMono, kSlit, kPorthole };
 enum class Mouth { kVents, kMask, kJaw };
-enum class Chest { kRounded, kHero, kBarrel, kBox, kHex };
+enum class Chest { kRounded, kHero, kBarrel, kBox, kHex, kSamurai, kFanged, kRegal };
 enum class Core { kRound, kTriangle, kVents, kStar };
 enum class Back { kNone, kTank, kThrusters, kFins, kWings };
 enum class Pauldron { kDome, kSlab, kBox, kSpiked, kLayered, kFin, kWing };
 enum class UpperArm { kPlated, kPiston, kRibbed };
 enum class Hand { kFist, kGauntlet, kClaw, kBlade, kSpikedFist, kCannon, kDrill, kCrusher };
 enum class Thigh { kPlated, kHeavy, kSlim, kSkirt };
-enum class Boot { kBoot, kHeavy, kPointed, kTalon, kThruster };
+enum class Boot { kBoot, kHeavy, kPointed, kTalon, kThruster, kWeighted };
 
 struct SetStyle {
   Rgb main, trim, dark, glow, metal;
