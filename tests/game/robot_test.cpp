@@ -361,7 +361,7 @@ TEST_F(Robot, AMissingPartPictureIsReportedOnceAndTheRobotStillFights) {
   const fs::path root = fs::temp_directory_path() / ("voltaris_robot_test_" + std::to_string(::getpid()));
   const fs::path assets(VOLTARIS_ASSET_DIR);
   fs::remove_all(root);
-  for (const char* dir : {"Table", "UserNode", "Image/Robot/Parts/basic", "Image/Effect/ParticleEffect"}) {
+  for (const char* dir : {"Table", "UserNode", "Image/Robot/Parts/basic", "Image/Effect", "Image/UI/HUD"}) {
     fs::create_directories(root / dir);
     fs::copy(assets / dir, root / dir, fs::copy_options::recursive);
   }
