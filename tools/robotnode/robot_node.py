@@ -398,17 +398,18 @@ def slash(frame, at, angle, size=1.0, color=(160, 230, 255)):
 
 def beam(start, end, muzzle, thick=1.0, color=(255, 230, 140)):
     """The finishing beam from the muzzle to past the left edge."""
-    for part, img, sy, col in (("glow", STREAK, 3.4, color), ("core", STREAK, 1.1, (255, 255, 255))):
+    # A solid core (a panel as long as the view is wide) inside a soft glow.
+    for part, sx, sy, col in (("glow", 3.6, 3.4, color), ("core", 1.0, 0.9, (255, 255, 255))):
         name = "fx_beam_" + part
         FX.show(name, start, end)
         FX.hold(name, "position", start, end, pt(muzzle))
         FX.hold(name, "color", start, end, list(col))
-        FX.key(name, "scale", start, [0.2, sy * thick * 0.4])
-        FX.key(name, "scale", start + 3, [3.6, sy * thick * 1.2])
+        FX.key(name, "scale", start, [0.05 * sx, sy * thick * 0.4])
+        FX.key(name, "scale", start + 3, [sx, sy * thick * 1.2])
         for f in range(start + 6, end - 6, 4):
-            FX.key(name, "scale", f, [3.6, sy * thick * (1.0 if (f // 4) % 2 else 1.25)])
-        FX.key(name, "scale", end - 6, [3.6, sy * thick])
-        FX.key(name, "scale", end, [3.6, 0.05])
+            FX.key(name, "scale", f, [sx, sy * thick * (1.0 if (f // 4) % 2 else 1.25)])
+        FX.key(name, "scale", end - 6, [sx, sy * thick])
+        FX.key(name, "scale", end, [sx, 0.05])
     m = "fx_muzzle"
     FX.show(m, start - 18, end)
     FX.hold(m, "position", start - 18, end, pt(muzzle))
@@ -1004,7 +1005,8 @@ def document():
         sprite("fx_sphere", ORB, blend="additive", visible=False),
         sprite("fx_muzzle", FLASH, blend="additive", visible=False),
         sprite("fx_beam_glow", STREAK, anchor=[1, 0.5], blend="additive", visible=False),
-        sprite("fx_beam_core", STREAK, anchor=[1, 0.5], blend="additive", visible=False),
+        {"type": "panel", "name": "fx_beam_core", "size": [720, 26], "anchor": [1, 0.5],
+         "background": [255, 252, 230, 230], "visible": False},
     ]
     doc = {
         "_comment": "Written by tools/robotnode/robot_node.py; change the script and run it again.",
