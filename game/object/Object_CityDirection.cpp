@@ -11,6 +11,10 @@
 #include "engine/layout.h"
 #include "engine/scene.h"
 #include "engine/texture.h"
+#include "object/Object_Building.h"
+#include "object/Object_CityBackGround.h"
+#include "object/Object_Monster.h"
+#include "object/Object_Robot.h"
 #include "property/Property_Game.h"
 #include "property/Property_User.h"
 #include "sound/Sound_Play.h"
@@ -56,6 +60,15 @@ Object_CityDirection::Object_CityDirection(engine::Size size) {
   m_nObjectType = 5;
   setContentSize(size);
   instance = this;
+  const Table_City* city = Table_Game::Get()->Get_CityTable();
+  m_SpawnRect = engine::Rect(size.width - 10, 0, 20, size.height);
+  m_pBackGround = Object_CityBackGround::create();
+  addChild(m_pBackGround);
+  // The battle's robot, hidden until the assembled robot takes the field.
+  m_pRobot = Object_Robot::create(true);
+  m_pRobot->setPosition(600, -25);
+  m_pRobot->Set_RobotState(ROBOTSTATE_GAMEHIDDEN);
+  addChild(m_pRobot, city->Get_ZOrderRobot());
   // The fragments' box, the size of the city view and centred on it.
   m_pPhysicsLayer = engine::Node::create();
   m_pPhysicsLayer->setContentSize(size);
@@ -94,10 +107,129 @@ Object_CityDirection::~Object_CityDirection() {
 }
 
 void Object_CityDirection::Update_Orvo() {
+  m_pBackGround->Update_Orvo();
+  Update_Building();
   Update_AssistBot();
   Update_Robot();
   Update_Monster();
   Update_PhysicsEffect();
+}
+
+namespace {
+
+bool Intersects(const engine::Rect& a, const engine::Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+}  // namespace
+
+void Object_CityDirection::Update_Building() {
+  bool occupied = false;
+  for (Object_Building* building : m_Buildings) {
+    building->Update_Orvo();
+    if (Intersects(building->Get_BuildingRect(), m_SpawnRect)) occupied = true;
+    if (building->Get_DestrotyState() || !m_pMonster) continue;
+    // The monster smashes what its body reaches, and whatever has passed its middle.
+    const engine::Rect box = building->boundingBox();
+    const engine::Rect rightHalf(box.origin.x + box.size.width / 2, box.origin.y, box.size.width / 2,
+                                 box.size.height);
+    const engine::Rect monster = m_pMonster->Get_MonsterSpriteRect();
+    if (Intersects(rightHalf, monster)) building->Set_BuildingDestroy();
+    if (rightHalf.origin.x + rightHalf.size.width / 2 < monster.origin.x + monster.size.width / 2) {
+      building->Set_BuildingDestroy();
+    }
+  }
+  // Sweep after the walk.
+  auto gone = std::stable_partition(m_Buildings.begin(), m_Buildings.end(),
+                                    [](Object_Building* b) { return !b->Get_Dead(); });
+  for (auto it = gone; it != m_Buildings.end(); ++it) (*it)->removeFromParent();
+  m_Buildings.erase(gone, m_Buildings.end());
+  if (!occupied) Add_Building();
+}
+
+void Object_CityDirection::Add_Building() {
+  if (Property_Game::Get()->Get_RobotCombine()) return;
+  Object_Building* building = Object_Building::create();
+  building->setPosition(contentSize().width, 0);
+  addChild(building, Table_Game::Get()->Get_CityTable()->Get_ZOrderCityObject());
+  m_Buildings.push_back(building);
+}
+
+void Object_CityDirection::Update_Robot() {
+  Property_Game* game = Property_Game::Get();
+  m_pRobot->Update_Orvo();
+  if (game->Get_RobotNormalAttack()) {
+    game->Set_RobotNormalAttack(false);
+    m_pRobot->Set_RobotState(game->Get_ComboPower() ? ROBOTSTATE_GAMENORMALATTACK_2
+                                                    : ROBOTSTATE_GAMENORMALATTACK_1);
+  }
+  const auto enter = [this](RobotState state) {
+    if (m_pRobot->Get_RobotState() != state) m_pRobot->Set_RobotState(state);
+  };
+  switch (game->Get_GameState()) {
+    case GAMESTATE_ROBOTAPPEAR:
+      enter(ROBOTSTATE_GAMEAPPEARS);
+      if (m_pRobot->Get_RobotState() == ROBOTSTATE_GAMEIDLE) game->Set_GameState(GAMESTATE_ATTACKTEXT);
+      break;
+    case GAMESTATE_ROBOTATTACK: {
+      // Attack levels 1 to 6 (and beyond) step through the special attacks.
+      const int level = game->Get_AttackLevel();
+      if (level >= 1 && level <= 8) {
+        enter(static_cast<RobotState>(ROBOTSTATE_GAMEATTACK_3 + std::min(level, 6) - 1));
+      }
+      break;
+    }
+    case GAMESTATE_FINISH_OK:
+      if (game->Get_FinishDelay() >= 121) {
+        enter(game->Get_AttackLevelLimit() > 3 ? ROBOTSTATE_FINISHATTACK_2 : ROBOTSTATE_FINISHATTACK_1);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Object_CityDirection::Update_Monster() {
+  Property_Game* game = Property_Game::Get();
+  if (m_pMonster) {
+    m_pMonster->Update_Orvo();
+    if (game->Get_MonsterDead()) {
+      // The act's last monster stays for its last change.
+      if (!game->Get_IsLastStage()) m_pMonster->removeFromParent();
+      m_pMonster = nullptr;
+      m_nMonsterIndex = -1;
+    }
+    return;
+  }
+  if (game->Get_MonsterAppear()) {
+    Set_MonsterAppear();
+    game->Set_MonsterAppear(false);
+  }
+}
+
+void Object_CityDirection::Set_MonsterAppear() {
+  Property_Game* game = Property_Game::Get();
+  if (game->Get_GameWin()) return;
+  if (m_pMonster) {
+    m_pMonster->removeFromParent();
+    m_pMonster = nullptr;
+  }
+  const int next = game->Get_NextMonster();
+  if (next < 0) return;
+  m_nMonsterIndex = next;
+  m_pMonster = Object_Monster::create(next);
+  m_pMonster->setAnchorPoint({0, 0});
+  m_pMonster->setPosition(0, 0);
+  addChild(m_pMonster, Table_Game::Get()->Get_CityTable()->Get_ZOrderMonster());
+  // Survival monsters all take the same beating (decided by the mode, not the act number).
+  if (Property_User::Get()->Get_SurvivalMode() || game->Get_ActNum() == kSurvivalAct) {
+    game->Set_MonsterMaxHP(kSurvivalMonsterHp);
+    game->Set_MonsterHP(kSurvivalMonsterHp);
+  } else {
+    game->Set_MonsterMaxHP(m_pMonster->Get_MonsterMaxHp());
+    game->Set_MonsterHP(m_pMonster->Get_MonsterHp());
+  }
+  game->Set_MonsterDead(false);
 }
 
 void Object_CityDirection::Call_AssistBot(int which) {
@@ -149,7 +281,7 @@ void Object_CityDirection::Update_AssistBot() {
     }
   }
   // Before the robot stands in the city the bots cannot finish a monster.
-  if (!game->Get_RobotAppear() && game->Get_MonsterHP() < 1) game->Set_MonsterHP(1);
+  if (m_pMonster && !game->Get_RobotAppear() && game->Get_MonsterHP() < 1) game->Set_MonsterHP(1);
   for (AssistBot& bot : m_AssistBots) {
     if (bot.node->isVisible() && bot.timeline->currentFrame() >= bot.timeline->endFrame()) {
       bot.node->setVisible(false);
@@ -209,47 +341,4 @@ void Object_CityDirection::Update_PhysicsEffect() {
     (*it)->removeFromParent();
   }
   m_Fragments.erase(gone, m_Fragments.end());
-}
-
-void Object_CityDirection::Update_Robot() {
-  Property_Game* game = Property_Game::Get();
-  // Without a robot in the city its moves take no time: it stands idle, lands
-  // at once and its skill attacks end as soon as they start.
-  game->Set_IsRobotIdleState(true);
-  game->Set_RobotNormalAttack(false);
-  switch (game->Get_GameState()) {
-    case GAMESTATE_ROBOTAPPEAR:
-      game->Set_GameState(GAMESTATE_ATTACKTEXT);
-      break;
-    case GAMESTATE_ROBOTATTACK:
-      game->Set_GameState(GAMESTATE_ROBOTATTACK_END);
-      break;
-    default:
-      break;
-  }
-}
-
-void Object_CityDirection::Update_Monster() {
-  Property_Game* game = Property_Game::Get();
-  if (m_nMonsterIndex >= 0 && game->Get_MonsterDead()) m_nMonsterIndex = -1;
-  if (m_nMonsterIndex < 0 && game->Get_MonsterAppear()) {
-    Set_MonsterAppear();
-    game->Set_MonsterAppear(false);
-  }
-}
-
-void Object_CityDirection::Set_MonsterAppear() {
-  Property_Game* game = Property_Game::Get();
-  if (game->Get_GameWin()) return;
-  const int next = game->Get_NextMonster();
-  if (next < 0) return;
-  m_nMonsterIndex = next;
-  if (game->Get_ActNum() == kSurvivalAct) {
-    game->Set_MonsterMaxHP(kSurvivalMonsterHp);
-    game->Set_MonsterHP(kSurvivalMonsterHp);
-  } else if (const Table_MonsterInfo* info = Table_Game::Get()->Get_MonsterTable()->Get_MonsterInfo(next)) {
-    game->Set_MonsterMaxHP(static_cast<int>(info->Get_MaxHpPoint()));
-    game->Set_MonsterHP(static_cast<int>(info->Get_MaxHpPoint()));
-  }
-  game->Set_MonsterDead(false);
 }

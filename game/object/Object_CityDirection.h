@@ -1,11 +1,9 @@
-// The stage of the city view: it brings each monster in when the battle asks
-// for the next one (copying its hit points into the battle state) and turns
-// the battle state into the robot's moves.
-//
-// Today it carries the battle-state side only. The robot, the monster's
-// animation, the buildings, the assist bots and the fragments are the city
-// view's actors and join it as they are built; until then the moves the robot
-// would make end at once, so a battle runs from its first hint to its end.
+// The stage of the city view in the battle: the sky and skyline, the stream of
+// buildings the monster smashes, the robot, the monster, the three assist bots
+// of the assist item and the concrete fragments thrown up in the physics
+// world. Once per frame it turns the battle state into the robot's moves,
+// brings each monster in when the battle asks for the next one (copying its
+// hit points into the battle state) and lets the assist bots strike.
 #pragma once
 
 #include <array>
@@ -23,6 +21,11 @@ enum INDEX_FRAGMENTEFFECT : int {
   FRAGMENTEFFECT_MONSTER_SMALL = 2,  ///< 5 pieces, the same
 };
 
+class Object_Building;
+class Object_CityBackGround;
+class Object_Monster;
+class Object_Robot;
+
 class Object_CityDirection : public Game_Orvo {
  public:
   /// A new director (autoreleased) for an area of `size` points; it becomes Get().
@@ -33,7 +36,8 @@ class Object_CityDirection : public Game_Orvo {
   /// The director of the running battle, or null.
   static Object_CityDirection* Get() { return instance; }
 
-  /// The robot's part of the frame, then the monster's.
+  /// The background, the buildings, the assist bots, the robot, the monster
+  /// and the fragments, in this order.
   void Update_Orvo() override;
   void OnTouchStartEvent(engine::Vec2) override {}
   void OnTouchMoveEvent(engine::Vec2) override {}
@@ -45,6 +49,11 @@ class Object_CityDirection : public Game_Orvo {
   void Set_MonsterAppear();
   /// The monster standing in the city now (-1 for none).
   int Get_MonsterIndex() const { return m_nMonsterIndex; }
+  /// Adds a building at the right edge, unless the robot is being assembled.
+  void Add_Building();
+  Object_Robot* Get_Robot() const { return m_pRobot; }
+  Object_Monster* Get_Monster() const { return m_pMonster; }
+  std::size_t Get_BuildingCount() const { return m_Buildings.size(); }
   /// Throws up a burst of concrete pieces around (x, y) in the director's
   /// space; the battle's physics world moves them and they fade in about 85
   /// frames. Nothing outside a physics scene.
@@ -61,6 +70,7 @@ class Object_CityDirection : public Game_Orvo {
  private:
   void Update_Robot();
   void Update_Monster();
+  void Update_Building();
   void Update_PhysicsEffect();
   void Update_AssistBot();
   /// Shows a bot and starts its run, with the call sound.
@@ -70,7 +80,12 @@ class Object_CityDirection : public Game_Orvo {
 
   static inline Object_CityDirection* instance = nullptr;
   int m_nMonsterIndex = -1;
-  engine::Node* m_pPhysicsLayer = nullptr;   // child; holds the fragments inside its edge box
+  engine::Rect m_SpawnRect;                        // where a new building enters
+  Object_CityBackGround* m_pBackGround = nullptr;  // child
+  Object_Robot* m_pRobot = nullptr;                // child
+  Object_Monster* m_pMonster = nullptr;            // child while it stands in the city
+  std::vector<Object_Building*> m_Buildings;       // children, in creation order
+  engine::Node* m_pPhysicsLayer = nullptr;         // child; holds the fragments inside its edge box
   bool m_bEdgeBox = false;                   // the edge box is made once the layer is in a physics scene
   std::vector<engine::Sprite*> m_Fragments;  // children of the physics layer
   struct AssistBot {

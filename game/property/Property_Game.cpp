@@ -300,8 +300,11 @@ int Property_Game::Get_MonsterIndexByPosition(int position) const {
 }
 
 void Property_Game::Set_MonsterHP(int hp) {
-  // Only a monster's arrival sets its hit points whole; blows go through Set_MonsterDamage.
-  Game_Trace::Trace_Monster(Get_NextMonster(), hp, true);
+  // A monster arrives with its hit points whole; a failed finisher gives a
+  // tenth back. Blows go through Set_MonsterDamage.
+  if (hp != m_nMonsterHP || hp == m_nMonsterMaxHP) {
+    Game_Trace::Trace_Monster(Get_NextMonster(), hp, hp == m_nMonsterMaxHP && hp > 0);
+  }
   m_nMonsterHP = hp;
   if (hp >= 0) m_bMonsterHPZero = false;
 }

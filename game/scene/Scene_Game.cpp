@@ -13,6 +13,8 @@
 #include "engine/texture.h"
 #include "object/Effect_ActionObject.h"
 #include "object/Object_CityDirection.h"
+#include "object/Object_Road.h"
+#include "object/Object_RobotCombine.h"
 #include "object/Object_TileMap.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
@@ -202,12 +204,16 @@ bool Scene_Game::init() {
   game->Set_IndexCity(static_cast<Index_City>(std::clamp(global->Get_SelectedAct() - 1, 0, 2)));
   m_pCityDirection = Object_CityDirection::create(m_pDirectionPanel->contentSize());
   m_pDirectionPanel->addChild(m_pCityDirection);
+  m_pRoad = Object_Road::create(game->Get_IndexCity());
+  m_pTilePanel->addChild(m_pRoad);
   const Table_TileMap* map = tables->Get_TileMapTable();
   m_pTileMap = Object_TileMap::create(
       game->Get_CarGarage(),
       {static_cast<float>(map->Get_MapWidth()), static_cast<float>(map->Get_MapHeight())},
       {static_cast<float>(map->Get_TileWidth()), static_cast<float>(map->Get_TileHeight())});
   m_pTilePanel->addChild(m_pTileMap);
+  m_pRobotCombine = Object_RobotCombine::create();
+  addChild(m_pRobotCombine);
   game->Set_HintLength(kFirstHintLength);
 
   if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopMusic(false);
@@ -386,11 +392,26 @@ void Scene_Game::Update_System() {
 }
 
 void Scene_Game::Update_Object() {
+  Property_Game* game = Property_Game::Get();
   m_pHint->Update_Orvo();
   m_pController->Update_Orvo();
   m_pCityDirection->Update_Orvo();
+  m_pRoad->Update_Orvo();
   m_pTileMap->Update_Orvo();
-  if (Property_Game::Get()->Get_GameState() == GAMESTATE_ATTACKTEXT) Ease_HintPanel(kHintRestY);
+  if (m_pRobotCombine) {
+    m_pRobotCombine->Update_Orvo();
+    // It stays on screen while the battle layer slides away beneath it.
+    m_pRobotCombine->setPositionY(-position().y);
+    if (m_pRobotCombine->Get_Dead()) {
+      m_pRobotCombine->removeFromParent();
+      m_pRobotCombine = nullptr;
+      setPositionY(0);
+      game->Set_GameState(GAMESTATE_ATTACKTEXT);
+      game->Set_RobotAppear(true);
+      m_pHintPanel->setVisible(true);
+    }
+  }
+  if (game->Get_GameState() == GAMESTATE_ATTACKTEXT) Ease_HintPanel(kHintRestY);
 }
 
 void Scene_Game::Ease_HintPanel(float targetY) {
@@ -581,25 +602,20 @@ void Scene_Game::Update_System_GAMESTATE_ROBOTCOMBINE() {
     Ease_HintPanel(kHintCombineY);
     if (m_pHintPanel->position().y >= kHeight) m_pHintPanel->setVisible(false);
   }
-  if (m_pHintPanel->isVisible() || delay <= 109) return;
+  if (m_pHintPanel->isVisible() || delay <= 109 || !m_pRobotCombine) return;
   if (delay == 110) {
     if (Effect_Sound* sound = Effect_Sound::Get()) sound->PlayMusic(MUSIC_COMBINE, false);
+    m_pRobotCombine->Set_AnimationStart();
   }
   if (m_pCombineSign) {
     m_pCombineSign->removeFromParent();
     m_pCombineSign = nullptr;
   }
-  // The assembly sequence comes with the robot; until then the robot is assembled at once.
-  game->Set_GameState(GAMESTATE_ROBOTAPPEAR);
-  Finish_Combine();
-}
-
-void Scene_Game::Finish_Combine() {
-  Property_Game* game = Property_Game::Get();
-  setPositionY(0);
-  game->Set_GameState(GAMESTATE_ATTACKTEXT);
-  game->Set_RobotAppear(true);
-  m_pHintPanel->setVisible(true);
+  setPositionY(position().y + (-kHeight - position().y) / 30);
+  if (m_pRobotCombine->Get_CombineDone()) {
+    m_pRobotCombine->Set_Dead(true);
+    game->Set_GameState(GAMESTATE_ROBOTAPPEAR);
+  }
 }
 
 void Scene_Game::Update_System_GAMESTATE_ATTACKTEXT() {
@@ -721,7 +737,8 @@ bool Scene_Game::OnTouchStartEvent(const engine::Touch& touch) {
     return true;
   }
   for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
-                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pTileMap)}) {
+                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
+                            static_cast<Game_Orvo*>(m_pTileMap)}) {
     object->OnTouchStartEvent(ToNode(object, touch.location));
   }
   return true;
@@ -730,7 +747,8 @@ bool Scene_Game::OnTouchStartEvent(const engine::Touch& touch) {
 void Scene_Game::OnTouchMoveEvent(const engine::Touch& touch) {
   if (Property_Game::Get()->Get_OnTutorial()) return;
   for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
-                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pTileMap)}) {
+                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
+                            static_cast<Game_Orvo*>(m_pTileMap)}) {
     object->OnTouchMoveEvent(ToNode(object, touch.location));
   }
 }
@@ -738,7 +756,8 @@ void Scene_Game::OnTouchMoveEvent(const engine::Touch& touch) {
 void Scene_Game::OnTouchEndEvent(const engine::Touch& touch) {
   if (Property_Game::Get()->Get_OnTutorial()) return;
   for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
-                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pTileMap)}) {
+                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
+                            static_cast<Game_Orvo*>(m_pTileMap)}) {
     object->OnTouchEndEvent(ToNode(object, touch.location));
   }
 }

@@ -22,6 +22,8 @@
 class Dialog_NormalConfirm;
 class Effect_ActionObject;
 class Object_CityDirection;
+class Object_Road;
+class Object_RobotCombine;
 class Object_TileMap;
 class UI_Controller;
 class UI_Hint;
@@ -88,6 +90,7 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
 
   // --- what the autoplayer, the trace and tests read ---
   Object_TileMap* Get_TileMap() const { return m_pTileMap; }
+  Object_RobotCombine* Get_RobotCombine() const { return m_pRobotCombine; }
   engine::Node* Get_HintPanel() const { return m_pHintPanel; }
   engine::Node* Get_UiEffectPanel() const { return m_pUiEffectPanel; }
   engine::Node* Get_ReadySign() const { return m_pReadySign; }
@@ -114,7 +117,6 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   void Ease_HintPanel(float targetY);
   void Show_RedAlert(engine::Action* blink);
   void Hide_RedAlert();
-  void Finish_Combine();
   void Add_Cover(int effect, int kind);
   void Ask_TutorialQuestion();
   /// Whether a closing cover or a pause is already on its way.
@@ -141,7 +143,9 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   UI_Hint* m_pHint = nullptr;
   UI_Controller* m_pController = nullptr;
   Object_CityDirection* m_pCityDirection = nullptr;
+  Object_Road* m_pRoad = nullptr;
   Object_TileMap* m_pTileMap = nullptr;
+  Object_RobotCombine* m_pRobotCombine = nullptr;  // child until the assembly is over
   Effect_ActionObject* m_pCombineSign = nullptr;
   engine::Ref<Dialog_NormalConfirm> m_pQuestion;  // the tutorial question; kept to tell it apart
 };

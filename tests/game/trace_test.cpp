@@ -132,7 +132,10 @@ TEST_F(Trace, BattleStateBatteryAndMonsterOnlyWhenTheyChange) {
   game->Set_MonsterDamage(500);
   game->Set_MonsterDamage(5);                         // already at 0
   game->Set_GameState(GAMESTATE_GAME_MONSTERAPPEAR);  // the dead one leaves the list
-  game->Set_MonsterHP(80);
+  game->Set_MonsterMaxHP(80);
+  game->Set_MonsterHP(80);  // the next one arrives whole
+  game->Set_MonsterHP(8);   // a failed finisher gives a tenth back
+  game->Set_MonsterHP(8);
   EXPECT_EQ(Lines(Take()), (std::vector<std::string>{
                                R"({"f":0,"e":"state","state":3})",
                                R"({"f":0,"e":"battery","value":3})",
@@ -142,6 +145,7 @@ TEST_F(Trace, BattleStateBatteryAndMonsterOnlyWhenTheyChange) {
                                R"({"f":0,"e":"monster","index":7,"hp":0})",
                                R"({"f":0,"e":"state","state":2})",
                                R"({"f":0,"e":"monster","index":9,"hp":80,"appear":true})",
+                               R"({"f":0,"e":"monster","index":9,"hp":8})",
                            }));
 }
 
