@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "desktop_app.h"
+#include "property/Property_Game.h"
 
 namespace {
 
@@ -82,6 +83,24 @@ TEST_F(BattleProgram, AutoplaySolvesHintsAndItsRecordingReplaysTheSameGame) {
       0)
       << err;
   EXPECT_EQ(ReadFile(second), played) << "the replay must give the same game, byte for byte";
+}
+
+TEST_F(BattleProgram, AutoplayWinsAStageThroughTheAssemblyTheAttacksAndTheFinisher) {
+  const auto trace = dir / "won.jsonl";
+  ASSERT_EQ(run({"--stage", "1-3", "--autoplay", "--seed", "7", "--trace", trace.string()}), 0) << err;
+  const std::string lines = ReadFile(trace);
+  // Act 1 stage 3 sends monsters 2 and 3; each is beaten to nothing.
+  for (const int monster : {2, 3}) {
+    EXPECT_NE(lines.find("\"e\":\"monster\",\"index\":" + std::to_string(monster) + ",\"hp\":0"),
+              std::string::npos)
+        << "monster " << monster;
+  }
+  std::size_t at = 0;
+  for (const int state : {GAMESTATE_ROBOTCOMBINE, GAMESTATE_ATTACKTEXT, GAMESTATE_ROBOTATTACK,
+                          GAMESTATE_FINISH_READY, GAMESTATE_FINISH_OK, GAMESTATE_CLEAR}) {
+    at = lines.find("\"e\":\"state\",\"state\":" + std::to_string(state) + "}", at);
+    ASSERT_NE(at, std::string::npos) << "state " << state << " in its order";
+  }
 }
 
 }  // namespace
