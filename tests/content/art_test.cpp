@@ -246,6 +246,8 @@ TEST(Art, MonstersStandOnTheBottomEdgeWithNothingCutOff) {
     EXPECT_LT(x1, size - 1);
     EXPECT_LT(y1, size - 1);
     EXPECT_GE(y1, size - 16) << "the feet stand on the bottom edge";
+    // Shrunk to fit, a monster still fills its picture: the smallest stand about 0.7 of it tall or wide.
+    EXPECT_GT(std::max(x1 - x0, y1 - y0), size * 0.6) << "drawn too small";
   }
 }
 

@@ -508,6 +508,9 @@ void Worm(cairo_t* cr, const Look& l) {
     at.push_back({x, y});
     spine.push_back({x - (74 - 24 * t) * 0.8, y - (74 - 24 * t) * 0.4});
   }
+  cairo_save(cr);  // nothing of the worm below the ground line: it comes out of the mound
+  cairo_rectangle(cr, -500, -500, 1500, 980);
+  cairo_clip(cr);
   BackAlong(cr, l, spine, -0.8, -0.6, 0.9);
   for (int i = 0; i < n; ++i) {
     double t = i / (n - 1.0), r = 74 - 24 * t;
@@ -518,6 +521,7 @@ void Worm(cairo_t* cr, const Look& l) {
     FillShaded(cr, l.belly, y - r, y + r, 0.3, -0.2);
     Outline(cr, 3, kInkC);
   }
+  cairo_restore(cr);
   HeadAt(cr, l, 360, 150, 0.95);
   cairo_new_path(cr);  // the mound's near lip over the lowest segment
   cairo_move_to(cr, 36, 478);
@@ -731,28 +735,28 @@ Canvas DrawMonster(const Look& l) {
     cairo_fill(glow.cr());
     SoftPaint(c, glow, 60, l.glow, l.boss == 3 ? 0.55 : 0.4);
   }
-  // Paint on a larger canvas first, then shrink the drawing about its foot point if a tail, wing or horn
-  // would reach past the picture's edge, so no design is ever cut off.
+  // Paint on a larger canvas first, then stand the drawing's lowest point on the bottom edge and shrink it
+  // about that point if a tail, wing or horn would reach past a side or the top, so no design is cut off.
   const int pad = size / 3, big_size = size + 2 * pad;
-  const double foot_x = pad + size / 2.0, foot_y = pad + size - 4.0;
+  const double centre_x = pad + size / 2.0;
   Canvas big(big_size, big_size);
   double s = l.scale * size / 500.0;
-  cairo_translate(big.cr(), foot_x - 250 * s, pad + size - 6 - 490 * s);
+  cairo_translate(big.cr(), centre_x - 250 * s, pad + size - 6 - 490 * s);
   cairo_scale(big.cr(), s, s);
   DrawPlan(big.cr(), l);
   int x0 = big_size, y0 = big_size, x1 = 0, y1 = 0;
   SolidBounds(big, 0, &x0, &y0, &x1, &y1);
   const double margin = l.boss ? 14 : 3;  // room for the bosses' rim light
+  const double bottom = size - 3.0;       // where the lowest point lands
   double fit = 1;
-  if (x0 < foot_x - size / 2.0 + margin) fit = std::min(fit, (size / 2.0 - margin) / (foot_x - x0));
-  if (x1 > foot_x + size / 2.0 - margin) fit = std::min(fit, (size / 2.0 - margin) / (x1 - foot_x));
-  if (y0 < foot_y - size + margin) fit = std::min(fit, (size - margin - 4) / (foot_y - y0));
-  if (y1 > foot_y + 2) fit = std::min(fit, 2.0 / (y1 - foot_y));
+  if (x0 < centre_x - size / 2.0 + margin) fit = std::min(fit, (size / 2.0 - margin) / (centre_x - x0));
+  if (x1 > centre_x + size / 2.0 - margin) fit = std::min(fit, (size / 2.0 - margin) / (x1 - centre_x));
+  if (y1 - y0 > bottom - margin) fit = std::min(fit, (bottom - margin) / (y1 - y0));
   Canvas body(size, size);
   cairo_t* cr = body.cr();
-  cairo_translate(cr, size / 2.0, size - 4.0);
+  cairo_translate(cr, size / 2.0, bottom);
   cairo_scale(cr, fit, fit);
-  cairo_translate(cr, -foot_x, -foot_y);
+  cairo_translate(cr, -centre_x, -y1);
   cairo_set_source_surface(cr, big.surface(), 0, 0);
   cairo_paint(cr);
   // ground shadow, the bosses' rim light, then the body over them
