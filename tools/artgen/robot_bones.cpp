@@ -116,8 +116,8 @@ void Crest(cairo_t* cr, const SetStyle& s) {
     }
     case Crest::kVFin: {
       double spread = 44 * grow;
-      Poly(cr, {{58, 32}, {58 - spread, 6 - 4 * grow}, {48, 32}});
-      Poly(cr, {{58, 32}, {58 + spread, 6 - 4 * grow}, {68, 32}});
+      Poly(cr, {{62, 24}, {58 - spread, 4}, {54, 40}});
+      Poly(cr, {{54, 24}, {58 + spread, 4}, {62, 40}});
       FillShaded(cr, kGold, 2, 32);
       Outline(cr, 2.5);
       if (s.tier >= 3) {  // a second, shorter pair

@@ -62,7 +62,7 @@ const Family kFamilies[] = {
     {"vodu", 0, 0.8, 0.55, 0xff4d3a, 0.08, H::kAngular, C::kHorns, E::kSlit, M::kJaw, Ch::kFanged,
      Co::kTriangle, P::kSpiked, U::kPiston, Ha::kClaw, T::kSlim, B::kTalon},
     // the champion: crowned, winged shoulders, a star core, spiked fists
-    {"zorvin", 44, 0.35, 0.98, 0x3ee8ff, 0.15, H::kTall, C::kCrown, E::kTwin, M::kMask, Ch::kRegal, Co::kStar,
+    {"zorvin", 42, 0.6, 0.96, 0x3ee8ff, 0.15, H::kTall, C::kCrown, E::kTwin, M::kMask, Ch::kRegal, Co::kStar,
      P::kWing, U::kPlated, Ha::kSpikedFist, T::kSkirt, B::kThruster},
     // the weapon arms
     {"blaster", 205, 0.45, 0.7, 0xff9a2a, 0.12, H::kAngular, C::kAntenna, E::kVisor, M::kVents, Ch::kBox,
