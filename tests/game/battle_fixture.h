@@ -17,6 +17,7 @@
 #include "engine/files.h"
 #include "engine/layout.h"
 #include "engine/store.h"
+#include "game/finger.h"
 #include "object/Object_TileMap.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
@@ -93,9 +94,9 @@ class BattleTest : public ::testing::Test {
     const engine::Size size = node->contentSize();
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
   }
-  static void Down(engine::Vec2 p) { engine::Director::instance().events().touchBegan(p); }
-  static void Move(engine::Vec2 p) { engine::Director::instance().events().touchMoved(p); }
-  static void Up(engine::Vec2 p) { engine::Director::instance().events().touchEnded(p); }
+  static void Down(engine::Vec2 p) { finger::Down(p); }
+  static void Move(engine::Vec2 p) { finger::Move(p); }
+  static void Up(engine::Vec2 p) { finger::Up(p); }
   /// Taps a node's centre: down in one frame, up in the next.
   void Tap(const engine::Node* node) {
     Down(CentreOf(node));
@@ -105,19 +106,13 @@ class BattleTest : public ::testing::Test {
   }
   /// Drags along the current hint path, one cell per frame.
   void SolveHint() {
-    const auto path = battle->Get_TileMap()->Get_HintPath();
-    Down(CentreOf(path.front()));
-    Frames(1);
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      Move(CentreOf(path[i]));
-      Frames(1);
-    }
-    Up(CentreOf(path.back()));
+    std::vector<engine::Vec2> points;
+    for (const Object_TileData* tile : battle->Get_TileMap()->Get_HintPath())
+      points.push_back(CentreOf(tile));
+    finger::Drag(points, [this] { Frames(1); });
   }
 
-  static engine::RecordingAudio& Audio() {
-    return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
-  }
+  static engine::RecordingAudio& Audio() { return finger::Audio(); }
   /// How often an effect was heard, by its file's stem ("damage").
   static int Heard(const std::string& stem) {
     int n = 0;

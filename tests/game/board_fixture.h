@@ -17,6 +17,7 @@
 #include "engine/files.h"
 #include "engine/scene.h"
 #include "engine/store.h"
+#include "game/finger.h"
 #include "object/Object_TileMap.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
@@ -108,23 +109,17 @@ class BoardTest : public ::testing::Test {
   static engine::Vec2 CellOf(const Object_TileData* tile) {
     return Cell(static_cast<int>(tile->Get_Point().x), static_cast<int>(tile->Get_Point().y));
   }
-  static void Down(engine::Vec2 p) { engine::Director::instance().events().touchBegan(p); }
-  static void Move(engine::Vec2 p) { engine::Director::instance().events().touchMoved(p); }
-  static void Up(engine::Vec2 p) { engine::Director::instance().events().touchEnded(p); }
+  static void Down(engine::Vec2 p) { finger::Down(p); }
+  static void Move(engine::Vec2 p) { finger::Move(p); }
+  static void Up(engine::Vec2 p) { finger::Up(p); }
   /// A finger through the centres of `cells`, one event per frame, then released.
   void Drag(const std::vector<Object_TileData*>& cells) {
-    Down(CellOf(cells.front()));
-    Frames(1);
-    for (std::size_t i = 1; i < cells.size(); ++i) {
-      Move(CellOf(cells[i]));
-      Frames(1);
-    }
-    Up(CellOf(cells.back()));
+    std::vector<engine::Vec2> points;
+    for (const Object_TileData* tile : cells) points.push_back(CellOf(tile));
+    finger::Drag(points, [this] { Frames(1); });
   }
 
-  static engine::RecordingAudio& Audio() {
-    return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
-  }
+  static engine::RecordingAudio& Audio() { return finger::Audio(); }
   /// The effects played since the last clear, by their file's stem ("carselect0").
   static std::vector<std::string> Played() {
     std::vector<std::string> names;
