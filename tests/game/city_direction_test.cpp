@@ -3,11 +3,15 @@
 // world again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/scene.h"
 #include "engine/store.h"
+#include "object/Object_Building.h"
 #include "object/Object_CityDirection.h"
+#include "object/Object_Monster.h"
 #include "property/Property_Game.h"
 #include "property/Property_User.h"
 #include "table/Table_Game.h"
@@ -93,6 +97,47 @@ TEST_F(CityDirection, FragmentsFlyInsideTheCityViewFadeAndLeaveTheWorld) {
     }
   }
   EXPECT_LE(director->Get_FragmentCount(), 15u * 5);
+}
+
+TEST_F(CityDirection, BuildingsStreamInAndTheMonsterSmashesWhatItReaches) {
+  Property_Game* game = Property_Game::Get();
+  game->Set_ActNum(1);
+  game->Set_CityVelocity(6);
+  director->Update_Orvo();
+  ASSERT_EQ(director->Get_BuildingCount(), 1u) << "a building enters at the right edge";
+  // None come while the robot is being assembled.
+  game->Set_RobotCombine(true);
+  std::size_t most = 0;
+  for (int i = 0; i < 400; ++i) {
+    director->Update_Orvo();
+    most = std::max(most, director->Get_BuildingCount());
+  }
+  EXPECT_LE(most, 1u);
+  game->Set_RobotCombine(false);
+
+  game->Set_Monster({2});
+  game->Set_MonsterAppear(true);
+  director->Update_Orvo();
+  ASSERT_NE(director->Get_Monster(), nullptr);
+  // The monster walks in; every building that has clearly passed its middle is smashed.
+  int smashed = 0;
+  for (int i = 0; i < 1500; ++i) {
+    Frames(1);
+    director->Update_Orvo();
+    const engine::Rect monster = director->Get_Monster()->Get_MonsterSpriteRect();
+    const float middle = monster.origin.x + monster.size.width / 2;
+    for (const auto& child : director->children()) {
+      auto* building = dynamic_cast<Object_Building*>(child.get());
+      if (!building) continue;
+      const engine::Rect box = building->boundingBox();
+      if (box.origin.x + box.size.width * 0.75f < middle - 20) {
+        EXPECT_TRUE(building->Get_DestrotyState()) << "frame " << i << ": a building past the monster stands";
+      }
+      smashed += building->Get_DestrotyState();
+    }
+  }
+  EXPECT_GT(smashed, 0);
+  EXPECT_LT(director->Get_BuildingCount(), 10u) << "gone buildings leave the stream";
 }
 
 }  // namespace
