@@ -8,15 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/files.h"
-#include "engine/layout.h"
-#include "engine/ref.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
-#include "engine/timeline.h"
-#include "engine/widgets.h"
+#include "content/layout_play.h"
 
 namespace {
 
@@ -26,50 +18,16 @@ constexpr int kBeamFrames[] = {55, 66, 78};  // the director plays the beam soun
 constexpr float kCityWidth = 720, kCityHeight = 555;
 constexpr float kMonsterSideRight = 500;  // the monster stands left of this, facing right
 
-// True when something below `node` would put pixels on the screen: a sprite with a picture, or a panel
-// with a background, that is visible with its ancestors, not clear and not scaled to nothing.
-bool DrawsSomething(engine::Node& node, bool parentsVisible = true) {
-  const bool visible = parentsVisible && node.isVisible();
-  if (!visible) return false;
-  const bool shown = node.displayedOpacity() > 0 && node.scaleX() != 0 && node.scaleY() != 0;
-  if (auto* sprite = dynamic_cast<engine::Sprite*>(&node); sprite && sprite->texture() && shown) return true;
-  if (auto* panel = dynamic_cast<engine::Panel*>(&node)) {
-    if (shown && (panel->backgroundColor().a > 0 || !panel->backgroundImage().empty())) return true;
-  }
-  for (const auto& child : node.children())
-    if (DrawsSomething(*child, visible)) return true;
-  return false;
-}
+using layout_play::DrawsSomething;
 
-class AssistbotLayout : public ::testing::Test {
+class AssistbotLayout : public layout_play::LayoutTest {
  protected:
-  void SetUp() override {
-    engine::Director::instance().reset();
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
-    engine::Director::instance().step();
-  }
-  void TearDown() override {
-    engine::Director::instance().reset();
-    engine::TextureCache::shared().clear();
-    engine::ReleasePool::drain();
-  }
   // One bot as the director makes it: loaded, placed in a city view at `place`, its timeline run on it.
   engine::Timeline* Load(engine::Vec2 place, engine::Node** root) {
-    engine::LayoutResult layout = engine::LayoutLoader::load(kPath);
-    EXPECT_TRUE(layout) << layout.error;
-    for (const std::string& warning : layout.warnings) ADD_FAILURE() << warning;
-    if (!layout) return nullptr;
-    *root = layout.node.get();
-    (*root)->setPosition(place);
-    scene->addChild(*root);
-    engine::Timeline* timeline = engine::LayoutLoader::loadTimeline(kPath);
-    (*root)->runAction(timeline);
+    engine::Timeline* timeline = LayoutTest::Load(kPath, root);
+    if (timeline) (*root)->setPosition(place);
     return timeline;
   }
-
-  engine::Scene* scene = nullptr;
 };
 
 TEST_F(AssistbotLayout, HitsFallOnTheThreeBeamsAndTheHitBoxNeverShows) {
@@ -113,11 +71,8 @@ TEST_F(AssistbotLayout, BeamsLandOnTheMonsterFromEveryPlaceAndTheEndShowsNothing
     engine::Node* hull = root->findDescendant("hull");
     ASSERT_NE(impact, nullptr);
     ASSERT_NE(hull, nullptr);
-    timeline->play(0, false);
     std::size_t beam = 0;
-    while (timeline->isPlaying()) {
-      engine::Director::instance().step();
-      const int frame = timeline->currentFrame();
+    layout_play::PlayOnce(*timeline, 0, [&](int frame) {
       if (beam < std::size(kBeamFrames) && frame == kBeamFrames[beam] + 1) {
         SCOPED_TRACE(testing::Message() << "beam at frame " << kBeamFrames[beam]);
         const engine::Vec2 hit = impact->convertToWorldSpace({0, 0});
@@ -133,10 +88,9 @@ TEST_F(AssistbotLayout, BeamsLandOnTheMonsterFromEveryPlaceAndTheEndShowsNothing
         EXPECT_LT(bot.y, kCityHeight);
         ++beam;
       }
-    }
+    });
     EXPECT_EQ(beam, std::size(kBeamFrames));
-    EXPECT_EQ(timeline->currentFrame(), timeline->lastFrame());
-    EXPECT_FALSE(DrawsSomething(*root)) << "still shown at the end frame";
+    layout_play::ExpectClearAtTheEnd(*timeline, *root);
     root->removeFromParent();
   }
 }

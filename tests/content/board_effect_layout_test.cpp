@@ -3,62 +3,13 @@
 // goes then, so anything still shown would vanish with a pop); the looped ones show on every frame.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/director.h"
-#include "engine/files.h"
-#include "engine/layout.h"
-#include "engine/ref.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
-#include "engine/timeline.h"
+#include "content/layout_play.h"
 
 namespace {
 
-// True when some sprite below `node` would put pixels on the screen: it has a picture, it and its
-// ancestors are visible, its displayed opacity is above 0 and it is not scaled to nothing.
-bool DrawsSomething(engine::Node& node, bool parentsVisible = true) {
-  const bool visible = parentsVisible && node.isVisible();
-  if (!visible) return false;
-  if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
-    if (sprite->texture() && sprite->displayedOpacity() > 0 && sprite->scaleX() != 0 && sprite->scaleY() != 0)
-      return true;
-  }
-  for (const auto& child : node.children())
-    if (DrawsSomething(*child, visible)) return true;
-  return false;
-}
+using layout_play::DrawsSomething;
 
-class BoardEffectLayouts : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Director::instance().reset();
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
-    engine::Director::instance().step();
-  }
-  void TearDown() override {
-    engine::Director::instance().reset();
-    engine::TextureCache::shared().clear();
-    engine::ReleasePool::drain();
-  }
-  // Loads a layout into the scene with its timeline running on the root; every picture must be found.
-  engine::Timeline* Load(const std::string& path, engine::Node** root) {
-    engine::LayoutResult layout = engine::LayoutLoader::load(path);
-    EXPECT_TRUE(layout) << layout.error;
-    for (const std::string& warning : layout.warnings) ADD_FAILURE() << warning;
-    if (!layout) return nullptr;
-    *root = layout.node.get();
-    scene->addChild(*root);
-    engine::Timeline* timeline = engine::LayoutLoader::loadTimeline(path);
-    (*root)->runAction(timeline);
-    return timeline;
-  }
-
-  engine::Scene* scene = nullptr;
-};
+using BoardEffectLayouts = layout_play::LayoutTest;
 
 TEST_F(BoardEffectLayouts, OncePlayedEffectsShowUntilTheirEndAndAreClearThere) {
   struct Case {
@@ -78,16 +29,10 @@ TEST_F(BoardEffectLayouts, OncePlayedEffectsShowUntilTheirEndAndAreClearThere) {
     engine::Timeline* timeline = Load(c.path, &root);
     ASSERT_NE(timeline, nullptr);
     EXPECT_GE(timeline->lastFrame(), c.minEndFrame);
-    timeline->play(c.startFrame, false);
-    int frames = 0;
-    while (timeline->isPlaying() && frames <= timeline->lastFrame()) {
-      EXPECT_TRUE(DrawsSomething(*root)) << "nothing shown at frame " << timeline->currentFrame();
-      engine::Director::instance().step();
-      ++frames;
-    }
-    EXPECT_FALSE(timeline->isPlaying());
-    EXPECT_EQ(timeline->currentFrame(), timeline->lastFrame());
-    EXPECT_FALSE(DrawsSomething(*root)) << "still shown at the end frame " << timeline->currentFrame();
+    layout_play::PlayOnce(*timeline, c.startFrame, [&](int frame) {
+      EXPECT_TRUE(DrawsSomething(*root)) << "nothing shown at frame " << frame;
+    });
+    layout_play::ExpectClearAtTheEnd(*timeline, *root);
   }
 }
 

@@ -8,33 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/files.h"
-#include "engine/layout.h"
-#include "engine/ref.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
-#include "engine/timeline.h"
-#include "engine/widgets.h"
+#include "content/layout_play.h"
 
 namespace {
 
-// True when something below `node` would put pixels on the screen: a picture or a widget, visible with
-// its ancestors, at an opacity above 0 and not scaled to nothing. Panels without a fill are frames only.
-bool DrawsSomething(engine::Node& node, bool parentsVisible = true) {
-  const bool visible = parentsVisible && node.isVisible() && node.scaleX() != 0 && node.scaleY() != 0;
-  if (!visible) return false;
-  const bool shows = node.displayedOpacity() > 0;
-  if (auto* sprite = dynamic_cast<engine::Sprite*>(&node); sprite && sprite->texture() && shows) return true;
-  if (auto* bar = dynamic_cast<engine::ProgressBar*>(&node); bar && bar->texture() && shows) return true;
-  if (auto* panel = dynamic_cast<engine::Panel*>(&node); panel && panel->backgroundColor().a > 0 && shows) {
-    return true;
-  }
-  for (const auto& child : node.children())
-    if (DrawsSomething(*child, visible)) return true;
-  return false;
-}
+using layout_play::DrawsSomething;
 
 // Everything a timeline can change, node by node, as one comparable list.
 std::vector<float> Look(const engine::Node& node) {
@@ -55,38 +33,14 @@ std::vector<float> Look(const engine::Node& node) {
   return look;
 }
 
-class HudLayouts : public ::testing::Test {
+class HudLayouts : public layout_play::LayoutTest {
  protected:
-  void SetUp() override {
-    engine::Director::instance().reset();
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
-    engine::Director::instance().step();
-  }
-  void TearDown() override {
-    engine::Director::instance().reset();
-    engine::TextureCache::shared().clear();
-    engine::ReleasePool::drain();
-  }
-  // Loads a layout into the scene with its timeline running on `target` (the root when empty); every
-  // picture must be found.
+  // As the shared load, then one frame, which binds the tracks.
   engine::Timeline* Load(const std::string& path, engine::Node** root, const std::string& target = "") {
-    engine::LayoutResult layout = engine::LayoutLoader::load(path);
-    EXPECT_TRUE(layout) << layout.error;
-    for (const std::string& warning : layout.warnings) ADD_FAILURE() << warning;
-    if (!layout) return nullptr;
-    *root = layout.node.get();
-    scene->addChild(*root);
-    engine::Timeline* timeline = engine::LayoutLoader::loadTimeline(path);
-    engine::Node* on = target.empty() ? *root : engine::LayoutLoader::find(*root, target);
-    EXPECT_NE(on, nullptr) << target;
-    if (on) on->runAction(timeline);
-    engine::Director::instance().step();  // binds the tracks
+    engine::Timeline* timeline = LayoutTest::Load(path, root, target);
+    engine::Director::instance().step();
     return timeline;
   }
-
-  engine::Scene* scene = nullptr;
 };
 
 TEST_F(HudLayouts, TheBattleScreenHasEveryNodeTheCodeLooksUp) {
@@ -199,14 +153,10 @@ TEST_F(HudLayouts, HudEffectsShowNothingAtRestOrAtTheirEnd) {
     EXPECT_FALSE(DrawsSomething(*root)) << "as loaded";
     EXPECT_GT(timeline->lastFrame(), 0);
     EXPECT_LE(timeline->lastFrame(), c.maxEnd);
-    timeline->play(0, false);
     bool shown = false;
-    while (timeline->isPlaying()) {
-      engine::Director::instance().step();
-      shown = shown || DrawsSomething(*root);
-    }
+    layout_play::PlayOnce(*timeline, 0, [&](int) { shown = shown || DrawsSomething(*root); });
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(DrawsSomething(*root)) << "at the end";
+    layout_play::ExpectClearAtTheEnd(*timeline, *root);
   }
 }
 

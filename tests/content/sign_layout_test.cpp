@@ -8,30 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "content/layout_play.h"
 #include "engine/device.h"
-#include "engine/director.h"
-#include "engine/files.h"
-#include "engine/layout.h"
-#include "engine/ref.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
-#include "engine/timeline.h"
 
 namespace {
 
-// True when some sprite below `node` would put pixels on the screen.
-bool DrawsSomething(engine::Node& node, bool parentsVisible = true) {
-  const bool visible = parentsVisible && node.isVisible();
-  if (!visible) return false;
-  if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
-    if (sprite->texture() && sprite->displayedOpacity() > 0 && sprite->scaleX() != 0 && sprite->scaleY() != 0)
-      return true;
-  }
-  for (const auto& child : node.children())
-    if (DrawsSomething(*child, visible)) return true;
-  return false;
-}
+using layout_play::DrawsSomething;
 
 // The lettering groups of a sign: the nodes named "lettering_..." or "letter_...".
 void Letterings(engine::Node& node, std::vector<engine::Node*>& found) {
@@ -51,36 +33,12 @@ const Sign kSigns[] = {
     {"UserNode/Effect/Warning.csb", 165, 185, 1},         {"UserNode/Effect/CombineSignEffet.csb", 40, 80, 1},
 };
 
-class SignLayouts : public ::testing::Test {
+class SignLayouts : public layout_play::LayoutTest {
  protected:
-  void SetUp() override {
-    engine::Director::instance().reset();
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-    scene = engine::Scene::create();
-    engine::Director::instance().runWithScene(scene);
-    engine::Director::instance().step();
-  }
   void TearDown() override {
     engine::Device::setLanguage(engine::Language::English);
-    engine::Director::instance().reset();
-    engine::TextureCache::shared().clear();
-    engine::ReleasePool::drain();
+    LayoutTest::TearDown();
   }
-  // Loads a sign into the scene with its timeline running on the root; every picture must be found.
-  engine::Timeline* Load(const std::string& path, engine::Node** root) {
-    engine::LayoutResult layout = engine::LayoutLoader::load(path);
-    EXPECT_TRUE(layout) << layout.error;
-    for (const std::string& warning : layout.warnings) ADD_FAILURE() << warning;
-    if (!layout) return nullptr;
-    *root = layout.node.get();
-    scene->addChild(*root);
-    engine::Timeline* timeline = engine::LayoutLoader::loadTimeline(path);
-    (*root)->runAction(timeline);
-    return timeline;
-  }
-
-  engine::Scene* scene = nullptr;
 };
 
 TEST_F(SignLayouts, EachShowsAtOnceLastsAsTheBattleNeedsAndIsClearAtItsEnd) {
