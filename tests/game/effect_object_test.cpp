@@ -18,7 +18,9 @@ namespace {
 class EffectObjects : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::path(::testing::TempDir()) / "effect_objects";
+    // A folder per test: CTest runs these side by side.
+    root = std::filesystem::path(::testing::TempDir()) / "effect_objects" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(root / "Fx");
     // A 30-frame effect: one dot that fades out.
     std::ofstream(root / "Fx/Dot.csb") << R"({"nodes": [{"name": "dot"}],
