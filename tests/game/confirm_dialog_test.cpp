@@ -20,6 +20,7 @@
 #include "engine/store.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/menu_fixture.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_NormalConfirm.h"
 #include "scene/Dialog_Option.h"
@@ -46,52 +47,19 @@ class Scene_Sample : public Scene_Instance<Scene_Sample> {
 
 class Scene_Above : public Scene_Instance<Scene_Above> {};
 
-class MenuDialogs : public ::testing::Test {
+class MenuDialogs : public MenuTest {
  protected:
   void SetUp() override {
-    auto& director = engine::Director::instance();
-    director.reset();
-    Audio().setLogging(true);
-    engine::Device::setLanguage(engine::Language::English);
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-    engine::KeyValueStore::openShared({});
-    Property_User::Clear();
-    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
-    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
-    sound = Effect_Sound::Create();
-    Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
-    director.runWithScene(Scene_Sample::createScene());
-    director.step();
+    MenuTest::SetUp();
+    Start(Scene_Sample::createScene());
     layer = Scene_Sample::Get();
     Audio().clear();
   }
-  void TearDown() override {
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_User::Clear();
-    engine::Device::setLanguage(engine::Language::English);
-    Set_AssetProblemSink(nullptr);
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-  }
 
-  static engine::RecordingAudio& Audio() {
-    return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
-  }
   static int Plays(const std::string& path) {
     int n = 0;
     for (const auto& call : Audio().callsOf("play")) n += call.path == path;
     return n;
-  }
-  // A finger down and up on the middle of a widget, then a frame.
-  static void Tap(const engine::Node* widget) {
-    ASSERT_NE(widget, nullptr);
-    const engine::Size size = widget->contentSize();
-    const engine::Vec2 centre = widget->convertToWorldSpace({size.width / 2, size.height / 2});
-    engine::Director::instance().events().touchBegan(centre);
-    engine::Director::instance().events().touchEnded(centre);
-    engine::Director::instance().step();
   }
   static engine::Button* ButtonNo(const Dialog_NormalConfirm* dialog) {
     return engine::LayoutLoader::findAs<engine::Button>(dialog, "button_no");
@@ -107,9 +75,7 @@ class MenuDialogs : public ::testing::Test {
     return dialog;
   }
 
-  Effect_Sound* sound = nullptr;
   Scene_Sample* layer = nullptr;
-  std::vector<std::string> problems;
 };
 
 TEST_F(MenuDialogs, NoClosesTheQuestionAndYesRunsOnlyTheCallersAction) {

@@ -23,6 +23,7 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "engine/widgets.h"
+#include "game/menu_fixture.h"
 #include "property/Property_User.h"
 #include "sound/Effect_Sound.h"
 
@@ -50,40 +51,16 @@ class Scene_Sample : public Scene_Instance<Scene_Sample> {
 // A second scene class, so a scene beneath and the one above are told apart.
 class Scene_Other : public Scene_Instance<Scene_Other> {};
 
-class SceneChange : public ::testing::Test {
+class SceneChange : public MenuTest {
  protected:
   void SetUp() override {
-    auto& director = engine::Director::instance();
-    director.reset();
-    Audio().setLogging(true);
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-    engine::KeyValueStore::openShared({});
-    Property_User::Clear();
-    Effect_Sound::Create();
-    Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
-    Dialog_SceneChange::Clear_SceneFactories();
+    MenuTest::SetUp();
     Scene_Sample::opensItsCover = false;
-    director.runWithScene(Scene_Sample::createScene());
-    director.step();
+    Start(Scene_Sample::createScene());
     first = Scene_Sample::Get();
   }
-  void TearDown() override {
-    Dialog_SceneChange::Clear_SceneFactories();
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_User::Clear();
-    Set_AssetProblemSink(nullptr);
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-  }
 
-  static engine::RecordingAudio& Audio() {
-    return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
-  }
-  static void Steps(int n) {
-    for (int i = 0; i < n; ++i) engine::Director::instance().step();
-  }
+  // A finger down and up at a world point, with no frame after it.
   static void Tap(engine::Vec2 point) {
     engine::Director::instance().events().touchBegan(point);
     engine::Director::instance().events().touchEnded(point);
@@ -115,7 +92,6 @@ class SceneChange : public ::testing::Test {
 
   Scene_Sample* first = nullptr;
   int made = 0;
-  std::vector<std::string> problems;
 };
 
 // The world rectangles of the cover's opaque, normally blended sprites (the

@@ -24,6 +24,7 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "engine/widgets.h"
+#include "game/menu_fixture.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_NormalConfirm.h"
 #include "scene/Scene_Pause.h"
@@ -37,42 +38,16 @@ class Scene_TitleStandIn : public Scene_Instance<Scene_TitleStandIn> {};
 
 constexpr const char* kButtonSound = "Sound/sfx_button_hit.ogg";
 
-class PauseScene : public ::testing::Test {
+class PauseScene : public MenuTest {
  protected:
   void SetUp() override {
-    auto& director = engine::Director::instance();
-    director.reset();
-    Audio().setLogging(true);
-    engine::Device::setLanguage(engine::Language::English);
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-    engine::KeyValueStore::openShared({});
-    Property_User::Clear();
-    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
-    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
-    sound = Effect_Sound::Create();
-    Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
-    Dialog_SceneChange::Clear_SceneFactories();
+    MenuTest::SetUp();
     Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
     Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_TITLE, [] { return Scene_TitleStandIn::createScene(); });
     Dialog_SceneChange::Set_PopSceneHandler([this] { ++battleCovers; });
-    director.runWithScene(Scene_Battle::createScene());
-    director.step();
-  }
-  void TearDown() override {
-    Dialog_SceneChange::Clear_SceneFactories();
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_User::Clear();
-    engine::Device::setLanguage(engine::Language::English);
-    Set_AssetProblemSink(nullptr);
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
+    Start(Scene_Battle::createScene());
   }
 
-  static engine::RecordingAudio& Audio() {
-    return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
-  }
   // Audio calls of one op (and path, when given) since the pause scene was shown.
   std::vector<engine::RecordingAudio::Call> Calls(const std::string& op, const std::string& path = {}) const {
     std::vector<engine::RecordingAudio::Call> found;
@@ -83,24 +58,12 @@ class PauseScene : public ::testing::Test {
     return found;
   }
   int Plays(const std::string& op, const std::string& path = {}) const { return int(Calls(op, path).size()); }
-  static void Steps(int n) {
-    for (int i = 0; i < n; ++i) engine::Director::instance().step();
-  }
   // Frames until no cover is on screen (at most two covers' worth), then two
   // more: a scene changed by a cover goes with the frames after it.
   static void UntilUncovered() {
     for (int i = 0; i < 120 && Dialog_SceneChange::Get(); ++i) Steps(1);
     ASSERT_EQ(Dialog_SceneChange::Get(), nullptr);
     Steps(2);
-  }
-  // A finger down and up on the middle of a widget, then a frame.
-  static void Tap(const engine::Node* widget) {
-    ASSERT_NE(widget, nullptr);
-    const engine::Size size = widget->contentSize();
-    const engine::Vec2 centre = widget->convertToWorldSpace({size.width / 2, size.height / 2});
-    engine::Director::instance().events().touchBegan(centre);
-    engine::Director::instance().events().touchEnded(centre);
-    Steps(1);
   }
   static void BackKey() {
     engine::Director::instance().events().keyPressed(engine::kKeyBack);
@@ -131,10 +94,8 @@ class PauseScene : public ::testing::Test {
     return n;
   }
 
-  Effect_Sound* sound = nullptr;
   std::size_t mark = 0;  // audio calls before the pause scene was shown
   int battleCovers = 0;
-  std::vector<std::string> problems;
 };
 
 TEST_F(PauseScene, ResumePopsThePauseAndTheBattleOpensItsOwnCover) {

@@ -1,0 +1,74 @@
+// The world the menu scenes and dialogs run in, headless: a fresh director
+// with the recording audio backend logging, the device in English, the game's
+// assets, an empty profile, the sound player made anew, no scene factories,
+// and every asset problem collected in `problems`. A test's own SetUp calls
+// this one, registers what its scenes need, then starts its first scene.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Dialog_SceneChange.h"
+#include "app/Game_AssetReport.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/layout.h"
+#include "engine/scene.h"
+#include "engine/store.h"
+#include "game/finger.h"
+#include "property/Property_User.h"
+#include "sound/Effect_Sound.h"
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Director::instance().reset();
+    Audio().setLogging(true);
+    engine::Device::setLanguage(engine::Language::English);
+    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+    engine::LayoutLoader::purgeCache();
+    engine::KeyValueStore::openShared({});
+    Property_User::Clear();
+    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
+    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
+    sound = Effect_Sound::Create();
+    Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
+    Dialog_SceneChange::Clear_SceneFactories();
+  }
+  void TearDown() override {
+    Dialog_SceneChange::Clear_SceneFactories();
+    Effect_Sound::Destroy();
+    engine::Director::instance().reset();
+    Property_User::Clear();
+    engine::Device::setLanguage(engine::Language::English);
+    Set_AssetProblemSink(nullptr);
+    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+    engine::LayoutLoader::purgeCache();
+  }
+
+  // Runs `scene` as the first scene and shows its first frame.
+  static void Start(engine::Scene* scene) {
+    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().step();
+  }
+  static engine::RecordingAudio& Audio() { return finger::Audio(); }
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::instance().step();
+  }
+  // A finger down and up on the middle of a widget, then a frame.
+  static void Tap(const engine::Node* widget) {
+    ASSERT_NE(widget, nullptr);
+    const engine::Size size = widget->contentSize();
+    const engine::Vec2 centre = widget->convertToWorldSpace({size.width / 2, size.height / 2});
+    finger::Down(centre);
+    finger::Up(centre);
+    Steps(1);
+  }
+
+  Effect_Sound* sound = nullptr;
+  std::vector<std::string> problems;
+};
