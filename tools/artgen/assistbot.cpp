@@ -221,12 +221,7 @@ void Flash(Output& out) {
 void Ring(Output& out) {
   const int s = 128;
   Canvas c(s, s);
-  Canvas shape(s, s);
-  Ellipse(shape.cr(), s / 2.0, s / 2.0, 52, 52);
-  SetColor(shape.cr(), Hex(0xffffff));
-  cairo_set_line_width(shape.cr(), 6);
-  cairo_stroke(shape.cr());
-  SoftPaint(c, shape, 8, Hex(0xffffff), 0.9);
+  RingGlow(c, s / 2.0, s / 2.0, 52, 52, 6, 8, Hex(0xffffff), 0.9);
   Ellipse(c.cr(), s / 2.0, s / 2.0, 52, 52);
   SetColor(c.cr(), Hex(0xffffff));
   cairo_set_line_width(c.cr(), 3);

@@ -121,12 +121,7 @@ void RadarSweep(Output& out) {
 void RadarRing(Output& out) {
   const int s = 200;
   Canvas c(s, s);
-  Canvas glow(s, s);
-  Ellipse(glow.cr(), s / 2.0, s / 2.0, 88, 88);
-  SetColor(glow.cr(), Hex(0xffffff));
-  cairo_set_line_width(glow.cr(), 8);
-  cairo_stroke(glow.cr());
-  SoftPaint(c, glow, 10, kRadarGold, 0.9);
+  RingGlow(c, s / 2.0, s / 2.0, 88, 88, 8, 10, kRadarGold, 0.9);
   Ellipse(c.cr(), s / 2.0, s / 2.0, 88, 88);
   InkedStroke(c.cr(), Shade(kRadarGold, 0.35), 4, 0.6);
   out.Save("Image/Effect/Board/radar_ring.png", c);
@@ -288,12 +283,7 @@ void JumpDust(Output& out) {
 void JumpRing(Output& out) {
   const int w = 220, h = 70;
   Canvas c(w, h);
-  Canvas shape(w, h);
-  Ellipse(shape.cr(), w / 2.0, h / 2.0, 100, 26);
-  SetColor(shape.cr(), Hex(0xffffff));
-  cairo_set_line_width(shape.cr(), 7);
-  cairo_stroke(shape.cr());
-  SoftPaint(c, shape, 8, Hex(0xffffff), 0.8);
+  RingGlow(c, w / 2.0, h / 2.0, 100, 26, 7, 8, Hex(0xffffff), 0.8);
   Ellipse(c.cr(), w / 2.0, h / 2.0, 100, 26);
   SetColor(c.cr(), Hex(0xffffff));
   cairo_set_line_width(c.cr(), 3);
@@ -307,12 +297,7 @@ void JumpRing(Output& out) {
 void EnergyRing(Output& out) {
   const int s = 180;
   Canvas c(s, s);
-  Canvas shape(s, s);
-  Ellipse(shape.cr(), s / 2.0, s / 2.0, 76, 76);
-  SetColor(shape.cr(), Hex(0xffffff));
-  cairo_set_line_width(shape.cr(), 12);
-  cairo_stroke(shape.cr());
-  SoftPaint(c, shape, 12, kEnergyCyan, 0.9);
+  RingGlow(c, s / 2.0, s / 2.0, 76, 76, 12, 12, kEnergyCyan, 0.9);
   cairo_t* cr = c.cr();
   Ellipse(cr, s / 2.0, s / 2.0, 76, 76);
   InkedStroke(cr, kEnergyCyan, 7, 0.7);

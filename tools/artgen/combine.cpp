@@ -214,12 +214,7 @@ void Platform(Output& out) {
   Ellipse(cr, cx, top, cx - 52, 19);
   SetColor(cr, Hex(0x1d2436));
   cairo_fill(cr);
-  Canvas glow(w, h);
-  Ellipse(glow.cr(), cx, top, cx - 56, 17);
-  SetColor(glow.cr(), Hex(0xffffff));
-  cairo_set_line_width(glow.cr(), 5);
-  cairo_stroke(glow.cr());
-  SoftPaint(c, glow, 6, Hex(0x3ee8ff), 0.9);
+  RingGlow(c, cx, top, cx - 56, 17, 5, 6, Hex(0x3ee8ff), 0.9);
   Ellipse(cr, cx, top, cx - 56, 17);
   SetColor(cr, Hex(0xb8f8ff));
   cairo_set_line_width(cr, 2.5);
@@ -469,12 +464,7 @@ void Bolt(Output& out) {
 void Seam(Output& out) {
   const int w = 80, h = 240;
   Canvas c(w, h);
-  Canvas shape(w, h);
-  Ellipse(shape.cr(), w / 2.0, h / 2.0, 14, 100);
-  cairo_set_source_rgb(shape.cr(), 1, 1, 1);
-  cairo_set_line_width(shape.cr(), 8);
-  cairo_stroke(shape.cr());
-  SoftPaint(c, shape, 10, Hex(0xffffff), 1.0);
+  RingGlow(c, w / 2.0, h / 2.0, 14, 100, 8, 10, Hex(0xffffff), 1.0);
   Ellipse(c.cr(), w / 2.0, h / 2.0, 14, 100);
   cairo_set_source_rgb(c.cr(), 1, 1, 1);
   cairo_set_line_width(c.cr(), 4);

@@ -267,6 +267,16 @@ void SoftPaint(Canvas& dst, const Canvas& shape, int radius, Rgb c, double a, do
   cairo_restore(dst.cr());
 }
 
+void RingGlow(Canvas& dst, double cx, double cy, double rx, double ry, double lineWidth, int radius, Rgb c,
+              double a) {
+  Canvas shape(dst.width(), dst.height());
+  Ellipse(shape.cr(), cx, cy, rx, ry);
+  SetColor(shape.cr(), Hex(0xffffff));
+  cairo_set_line_width(shape.cr(), lineWidth);
+  cairo_stroke(shape.cr());
+  SoftPaint(dst, shape, radius, c, a);
+}
+
 namespace {
 FT_Library g_ft = nullptr;
 FT_Face g_face = nullptr;

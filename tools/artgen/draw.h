@@ -106,6 +106,10 @@ void Blur(Canvas& c, int radius);
 // Paints a blurred copy of `shape` onto `dst`, tinted with colour c at opacity a, offset by (dx, dy):
 // the soft drop shadows and glows of the family.
 void SoftPaint(Canvas& dst, const Canvas& shape, int radius, Rgb c, double a, double dx = 0, double dy = 0);
+// Paints the soft glow of an elliptic ring centred at (cx, cy) onto `dst`: the ring stroked `lineWidth`
+// pixels wide, blurred by `radius` pixels and tinted c at opacity a. The halo under shock and energy rings.
+void RingGlow(Canvas& dst, double cx, double cy, double rx, double ry, double lineWidth, int radius, Rgb c,
+              double a);
 
 // Text placement: the anchor point (ax, ay) in 0..1 of the text's ink box is put at (x, y).
 struct TextStyle {
