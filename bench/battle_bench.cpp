@@ -1,5 +1,12 @@
-// Battle frame benchmark: one frame of a real battle (act 1, stage 3, in play,
-// a drag held over two cells of the hint) as the player's device runs it.
+// Battle frame benchmark: frames of a real battle (act 1, stage 3) as the
+// player's device runs them, in two scenarios:
+//
+//   play    in play, a drag held over two cells of the hint.
+//   busy    the robot attacking and the monster hit, about 30 concrete
+//           fragments flying in the physics world: the autoplayer solves hints
+//           until the robot's attack lands, then the fragments are thrown.
+//           The opening's traffic only drives before the battle starts, so
+//           this frame has none.
 //
 //   update  Director::step() with no renderer: the battle's state machine,
 //           HUDs, board, actions, timelines and schedules of one frame.
@@ -16,10 +23,13 @@
 //           benchmarks run.
 //
 //   battle_bench                                Google Benchmark, ns per frame
-//   battle_bench --frames N update|engine|raw   N frames of one side only, for
+//   battle_bench [--scenario play|busy] --frames N update|engine|raw
+//       N frames of one side only, for
 //       valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredFrames*'
-//       (the setup is not counted: instructions / N is the cost of one frame)
-//   battle_bench --pictures DIR                 writes engine.png and raw.png
+//       (the setup is not counted: instructions / N is the cost of one frame;
+//       the busy update counts the N frames that follow the busy frame)
+//   battle_bench [--scenario play|busy] --pictures DIR
+//       writes engine.png and raw.png
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -36,6 +46,7 @@
 #include <vector>
 
 #include "app/Dialog_SceneChange.h"
+#include "autoplay.h"
 #include "bench_assets.h"
 #include "engine/director.h"
 #include "engine/events.h"
@@ -46,6 +57,10 @@
 #include "engine/store.h"
 #include "engine/text.h"
 #include "engine/texture.h"
+#include "input_record.h"
+#include "object/Object_CityDirection.h"
+#include "object/Object_Monster.h"
+#include "object/Object_Robot.h"
 #include "object/Object_TileData.h"
 #include "object/Object_TileMap.h"
 #include "property/Property_Game.h"
@@ -72,10 +87,9 @@ bool inPlay() {
   return Property_Game::Get()->Get_GameState() == GAMESTATE_GAME_PLAY;
 }
 
-/// Builds the battle as the program's --stage 1-3 does, steps it into play
-/// with the opening cover gone, and starts a drag over the hint's first two
-/// cells (held, not let go). False when the battle never got there.
-bool startBattle() {
+/// Builds the battle as the program's --stage 1-3 does and steps it into play
+/// with the opening cover gone. False when the battle never got there.
+bool enterPlay() {
   engine::Director& director = engine::Director::instance();
   Effect_Sound::Destroy();
   director.reset();
@@ -94,7 +108,14 @@ bool startBattle() {
   voltaris::applyLetterbox(*scene);
   director.runWithScene(scene);
   for (int i = 0; i < 3000 && (!inPlay() || Dialog_SceneChange::Get()); ++i) director.step();
-  if (!inPlay() || Dialog_SceneChange::Get()) return false;
+  return inPlay() && !Dialog_SceneChange::Get();
+}
+
+/// The battle in play with a drag over the hint's first two cells (held, not
+/// let go). False when the battle never got there.
+bool startBattle() {
+  if (!enterPlay()) return false;
+  engine::Director& director = engine::Director::instance();
   const auto path = Scene_Game::Get()->Get_TileMap()->Get_HintPath();
   if (path.size() < 2) return false;
   director.events().touchBegan(centreOf(path[0]));
@@ -102,6 +123,72 @@ bool startBattle() {
   director.events().touchMoved(centreOf(path[1]));
   director.step();
   return inPlay();
+}
+
+bool robotAttacking() {
+  const Object_CityDirection* city = Object_CityDirection::Get();
+  const Object_Robot* robot = city ? city->Get_Robot() : nullptr;
+  if (!robot || !city->Get_Monster()) return false;
+  const RobotState state = robot->Get_RobotState();
+  return Property_Game::Get()->Get_GameState() == GAMESTATE_ROBOTATTACK &&
+         state >= ROBOTSTATE_GAMENORMALATTACK_1 && state <= ROBOTSTATE_GAMEATTACK_8;
+}
+
+bool monsterHit() {
+  const Object_CityDirection* city = Object_CityDirection::Get();
+  return city && city->Get_Monster() && city->Get_Monster()->Get_MonsterState() == MONSTERSTATE_HIT;
+}
+
+constexpr int kBusyFragments = 30;
+// Frames the fragments fly before the busy frame, so they are spread out
+// and still bright (they fade in about 85 frames).
+constexpr int kBusyFlightFrames = 6;
+// The busy update is measured over this many frames from the busy frame,
+// then the battle is set up again (the fragments fade, the attack ends).
+constexpr int kBusyWindowFrames = 30;
+constexpr uint32_t kAutoplaySeed = 7;
+
+/// The battle stepped by the autoplayer's finger until the robot attacks and
+/// a blow has landed on the monster, then about 30 fragments thrown up from
+/// the monster, flown for a few frames. False when it never got there.
+bool startBusyBattle() {
+  if (!enterPlay()) return false;
+  engine::Director& director = engine::Director::instance();
+  voltaris::Autoplayer bot(kAutoplaySeed);
+  const auto step = [&] {
+    if (auto event = bot.next(director.frameCount() + 1)) voltaris::applyInput(*event);
+    director.step();
+  };
+  int frames = 0;
+  for (; frames < 20000 && !robotAttacking(); ++frames) step();
+  for (; frames < 20000 && robotAttacking() && !monsterHit(); ++frames) step();
+  if (!robotAttacking() || !monsterHit()) return false;
+  Object_CityDirection* city = Object_CityDirection::Get();
+  // From the middle of the monster's picture, where the blows land.
+  const engine::Rect body = city->Get_Monster()->Get_MonsterSpriteRect();
+  const engine::Vec2 centre{body.origin.x + body.size.width / 2, body.origin.y + body.size.height / 2};
+  while (city->Get_FragmentCount() + 15 <= std::size_t(kBusyFragments))
+    city->Set_AddFragmentEffect(FRAGMENTEFFECT_MONSTER_LARGE, centre.x, centre.y);
+  while (city->Get_FragmentCount() < std::size_t(kBusyFragments))
+    city->Set_AddFragmentEffect(FRAGMENTEFFECT_MONSTER_SMALL, centre.x, centre.y);
+  for (int i = 0; i < kBusyFlightFrames; ++i) step();
+  // The blow shows in this frame: the flinch and the red flash.
+  if (!monsterHit()) {
+    Property_Game::Get()->Set_MonsterRed(true);
+    Property_Game::Get()->Set_MonsterHit(true);
+    step();
+  }
+  return robotAttacking() && monsterHit();
+}
+
+enum class Scenario { Play, Busy };
+
+bool startScenario(Scenario scenario) {
+  return scenario == Scenario::Busy ? startBusyBattle() : startBattle();
+}
+
+const char* nameOf(Scenario scenario) {
+  return scenario == Scenario::Busy ? "busy" : "play";
 }
 
 engine::Scene& runningScene() {
@@ -428,7 +515,7 @@ Agreement compare(const engine::Image& engineImage, const engine::Image& rawImag
   return result;
 }
 
-void describe(const DrawList& list, const RawSide& raw, const EngineSide& engineSide) {
+void describe(Scenario scenario, const DrawList& list, const RawSide& raw, const EngineSide& engineSide) {
   int fills = 0, pictures = 0, words = 0, clips = 0;
   for (const DrawItem& item : list.items) {
     fills += item.kind == DrawItem::Fill;
@@ -438,50 +525,69 @@ void describe(const DrawList& list, const RawSide& raw, const EngineSide& engine
   }
   const auto& stats = engineSide.renderer->stats();
   std::printf(
-      "battle frame: %d pictures, %d texts, %d fills, %d clips; engine drew %d quads (%d copies, %d "
+      "%s battle frame: %d pictures, %d texts, %d fills, %d clips; engine drew %d quads (%d copies, %d "
       "batches); raw skewed quads %d\n",
-      pictures, words, fills, clips, stats.quads, stats.copies, stats.batches, raw.skewed());
+      nameOf(scenario), pictures, words, fills, clips, stats.quads, stats.copies, stats.batches,
+      raw.skewed());
+  if (scenario == Scenario::Busy) {
+    const Object_CityDirection* city = Object_CityDirection::Get();
+    std::printf("  game state %d, robot state %d, monster state %d, %zu fragments, frame %llu\n",
+                int(Property_Game::Get()->Get_GameState()), int(city->Get_Robot()->Get_RobotState()),
+                int(city->Get_Monster()->Get_MonsterState()), city->Get_FragmentCount(),
+                static_cast<unsigned long long>(engine::Director::instance().frameCount()));
+  }
   const Agreement agreement = compare(engineSide.picture(), raw.picture());
-  std::printf("pixels drawn: engine %.1f%%, raw %.1f%%; differing by more than 24 in a channel: %.2f%%\n",
+  std::printf("  pixels drawn: engine %.1f%%, raw %.1f%%; differing by more than 24 in a channel: %.2f%%\n",
               agreement.engineShare * 100, agreement.rawShare * 100, agreement.differing * 100);
+}
+
+/// Draws the scenario's frame on both sides once and prints what was drawn
+/// and how far the two pictures agree.
+void describeScenario(Scenario scenario) {
+  EngineSide engineSide;
+  const DrawList list = captureFrame();
+  RawSide raw(list);
+  raw.frame();
+  describe(scenario, list, raw, engineSide);
 }
 
 // --- the measurements --------------------------------------------------------------
 
-void BM_BattleUpdate(benchmark::State& state) {
-  if (!startBattle()) {
-    state.SkipWithError("the battle did not reach play");
+void measureUpdate(benchmark::State& state, Scenario scenario) {
+  if (!startScenario(scenario)) {
+    state.SkipWithError("the battle did not reach the scenario's frame");
     return;
   }
-  int restarts = 0;
+  int restarts = 0, framesInWindow = 0;
   for (auto _ : state) {
     engine::Director::instance().step();
-    if (!inPlay()) {
-      // The hint ran out: a fresh battle, so every measured frame is one of play.
+    const bool over = scenario == Scenario::Busy ? ++framesInWindow >= kBusyWindowFrames : !inPlay();
+    if (over) {
+      // A fresh battle, so every measured frame is one of the scenario: in
+      // play, or within the busy window.
       state.PauseTiming();
-      startBattle();
+      startScenario(scenario);
+      framesInWindow = 0;
       ++restarts;
       state.ResumeTiming();
     }
   }
   state.counters["restarts"] = restarts;
 }
-BENCHMARK(BM_BattleUpdate);
 
-void BM_BattleDrawEngine(benchmark::State& state) {
-  if (!startBattle()) {
-    state.SkipWithError("the battle did not reach play");
+void measureEngineDraw(benchmark::State& state, Scenario scenario) {
+  if (!startScenario(scenario)) {
+    state.SkipWithError("the battle did not reach the scenario's frame");
     return;
   }
   EngineSide side;
   for (auto _ : state) side.frame();
   state.counters["quads"] = double(side.renderer->stats().quads);
 }
-BENCHMARK(BM_BattleDrawEngine)->Unit(benchmark::kMicrosecond);
 
-void BM_BattleDrawRaw(benchmark::State& state) {
-  if (!startBattle()) {
-    state.SkipWithError("the battle did not reach play");
+void measureRawDraw(benchmark::State& state, Scenario scenario) {
+  if (!startScenario(scenario)) {
+    state.SkipWithError("the battle did not reach the scenario's frame");
     return;
   }
   const DrawList list = captureFrame();
@@ -489,21 +595,51 @@ void BM_BattleDrawRaw(benchmark::State& state) {
   for (auto _ : state) side.frame();
   state.counters["quads"] = double(side.quadCount());
 }
+
+void BM_BattleUpdate(benchmark::State& state) {
+  measureUpdate(state, Scenario::Play);
+}
+BENCHMARK(BM_BattleUpdate);
+void BM_BattleDrawEngine(benchmark::State& state) {
+  measureEngineDraw(state, Scenario::Play);
+}
+BENCHMARK(BM_BattleDrawEngine)->Unit(benchmark::kMicrosecond);
+void BM_BattleDrawRaw(benchmark::State& state) {
+  measureRawDraw(state, Scenario::Play);
+}
 BENCHMARK(BM_BattleDrawRaw)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyUpdate(benchmark::State& state) {
+  measureUpdate(state, Scenario::Busy);
+}
+BENCHMARK(BM_BusyUpdate);
+void BM_BusyDrawEngine(benchmark::State& state) {
+  measureEngineDraw(state, Scenario::Busy);
+}
+BENCHMARK(BM_BusyDrawEngine)->Unit(benchmark::kMicrosecond);
+void BM_BusyDrawRaw(benchmark::State& state) {
+  measureRawDraw(state, Scenario::Busy);
+}
+BENCHMARK(BM_BusyDrawRaw)->Unit(benchmark::kMicrosecond);
 
 // The frames callgrind counts (by this name); kept out of line so it has one.
 [[gnu::noinline]] void measuredFrames(int frames, void (*frame)(void*), void* side) {
   for (int i = 0; i < frames; ++i) frame(side);
 }
 
-int runFrames(int frames, const std::string& side) {
+int runFrames(Scenario scenario, int frames, const std::string& side) {
   if (side == "update") {
     // The first frames of play load a picture a timeline shows later (a one-off
     // PNG decode); step past them so the count is that of a frame of play.
-    for (int i = 0; i < kUpdateWarmUpFrames; ++i) engine::Director::instance().step();
+    // The busy frame comes long after them, and stepping on would leave it.
+    if (scenario == Scenario::Play)
+      for (int i = 0; i < kUpdateWarmUpFrames; ++i) engine::Director::instance().step();
     measuredFrames(
         frames, [](void*) { engine::Director::instance().step(); }, nullptr);
-    if (!inPlay()) std::cerr << "battle_bench: the battle left play within " << frames << " frames\n";
+    if (scenario == Scenario::Play && !inPlay())
+      std::cerr << "battle_bench: the battle left play within " << frames << " frames\n";
+    if (scenario == Scenario::Busy && !robotAttacking())
+      std::cerr << "battle_bench: the robot's attack ended within " << frames << " frames\n";
   } else if (side == "engine") {
     EngineSide engineSide;
     measuredFrames(
@@ -540,37 +676,61 @@ int main(int argc, char** argv) {
   }
   engine::Files::setAssetRoot(assets);
   installTextRecording();
-  if (!startBattle()) {
-    std::cerr << "battle_bench: the battle of act 1, stage 3 did not reach play with a drag held\n";
-    return 1;
+  // "--scenario play|busy" ahead of --frames or --pictures.
+  Scenario scenario = Scenario::Play;
+  bool chosen = false;
+  if (argc >= 3 && std::strcmp(argv[1], "--scenario") == 0) {
+    const std::string name = argv[2];
+    if (name != "play" && name != "busy") {
+      std::cerr << "battle_bench: the scenario is play or busy, not '" << name << "'\n";
+      return 2;
+    }
+    scenario = name == "busy" ? Scenario::Busy : Scenario::Play;
+    chosen = true;
+    argv[2] = argv[0];
+    argv += 2, argc -= 2;
+  }
+  const bool frames = argc == 4 && std::strcmp(argv[1], "--frames") == 0;
+  const bool pictures = argc == 3 && std::strcmp(argv[1], "--pictures") == 0;
+  if (chosen && !frames && !pictures) {
+    std::cerr << "battle_bench: --scenario goes with --frames N SIDE or --pictures DIR\n";
+    return 2;
   }
   int status = 0;
-  if (argc == 4 && std::strcmp(argv[1], "--frames") == 0) {
+  if (frames || pictures) {
+    if (!startScenario(scenario)) {
+      std::cerr << "battle_bench: the battle of act 1, stage 3 did not reach the " << nameOf(scenario)
+                << " frame\n";
+      return 1;
+    }
+  }
+  if (frames) {
     char* end = nullptr;
-    const long frames = std::strtol(argv[2], &end, 10);
-    if (*argv[2] == '\0' || *end != '\0' || frames <= 0 || frames > 1000000) {
+    const long count = std::strtol(argv[2], &end, 10);
+    if (*argv[2] == '\0' || *end != '\0' || count <= 0 || count > 1000000) {
       std::cerr << "battle_bench: --frames takes a frame count from 1 to 1000000, not '" << argv[2] << "'\n";
       status = 2;
     } else {
-      status = runFrames(int(frames), argv[3]);
+      status = runFrames(scenario, int(count), argv[3]);
     }
-  } else if (argc == 3 && std::strcmp(argv[1], "--pictures") == 0) {
+  } else if (pictures) {
     EngineSide engineSide;
     const DrawList list = captureFrame();
     RawSide raw(list);
     raw.frame();
-    describe(list, raw, engineSide);
+    describe(scenario, list, raw, engineSide);
     const std::string dir = argv[2];
     status = writePng(engineSide.picture(), dir + "/engine.png") && writePng(raw.picture(), dir + "/raw.png")
                  ? 0
                  : 1;
   } else {
-    {
-      EngineSide engineSide;
-      const DrawList list = captureFrame();
-      RawSide raw(list);
-      raw.frame();
-      describe(list, raw, engineSide);
+    for (Scenario each : {Scenario::Play, Scenario::Busy}) {
+      if (!startScenario(each)) {
+        std::cerr << "battle_bench: the battle of act 1, stage 3 did not reach the " << nameOf(each)
+                  << " frame\n";
+        return 1;
+      }
+      describeScenario(each);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
