@@ -154,13 +154,7 @@ void Thrust(Output& out) {
     cairo_curve_to(cr, 16 - half, length * 0.45, 16, length * 0.8, 16, length);
     cairo_curve_to(cr, 16, length * 0.8, 16 + half, length * 0.45, 16 + half, 3);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, length);
-    cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.55, col.r, col.g, col.b, 0.8);
-    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillGradient(cr, 0, 3, 0, length, {{0, col, 1}, {0.55, col, 0.8}, {1, col, 0}});
   };
   flame(10, 64, Hex(0x4fd8ff));
   flame(6, 44, Hex(0xc8f6ff));
@@ -179,13 +173,7 @@ void Beam(Output& out) {
   cairo_fill(shape.cr());
   SoftPaint(c, shape, 14, Hex(0xffffff), 0.85);
   RoundRect(c.cr(), 10, 21, w + 20, 14, 7);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 21, 0, 35);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.75);
-  cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.75);
-  cairo_set_source(c.cr(), g);
-  cairo_fill(c.cr());
-  cairo_pattern_destroy(g);
+  FillGradient(c.cr(), 0, 21, 0, 35, {{0, {1, 1, 1}, 0.75}, {0.5, {1, 1, 1}, 1}, {1, {1, 1, 1}, 0.75}});
   out.Save(kDir + "assistbot_beam.png", c);
 }
 
@@ -239,12 +227,7 @@ void Spark(Output& out) {
   cairo_fill(shape.cr());
   SoftPaint(c, shape, 4, Hex(0xffffff), 0.7);
   Poly(c.cr(), {{8, 4}, {11, 10}, {8.3, 42}, {7.7, 42}, {5, 10}});
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, 42);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.1);
-  cairo_set_source(c.cr(), g);
-  cairo_fill(c.cr());
-  cairo_pattern_destroy(g);
+  FillGradient(c.cr(), 0, 4, 0, 42, {{0, {1, 1, 1}, 1}, {1, {1, 1, 1}, 0.1}});
   out.Save(kDir + "assistbot_spark.png", c);
 }
 

@@ -200,14 +200,8 @@ void ItemShine(Output& out) {
     CratePath(cr);
     cairo_clip(cr);
     const double x = 8 + f * (w - 16) / (frames - 1.0);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x - 16, 0, x + 16, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.6);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
     Poly(cr, {{x - 6, 0}, {x + 26, 0}, {x + 6, h}, {x - 26, h}});
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillGradient(cr, x - 16, 0, x + 16, 0, {{0, {1, 1, 1}, 0}, {0.5, {1, 1, 1}, 0.6}, {1, {1, 1, 1}, 0}});
     out.Save("Image/Effect/Board/itembox_shine_" + std::to_string(f) + ".png", c);
   }
 }

@@ -17,11 +17,9 @@ constexpr int kBandW = 720, kBandH = 650;
 
 void LinearV(cairo_t* cr, double y0, double y1, const std::vector<std::pair<double, Rgb>>& stops,
              double a = 1) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  for (auto& [t, c] : stops) cairo_pattern_add_color_stop_rgba(p, t, c.r, c.g, c.b, a);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  std::vector<Stop> faded;
+  for (auto& [t, c] : stops) faded.push_back({t, c, a});
+  FillGradient(cr, 0, y0, 0, y1, faded);
 }
 
 // A small round rivet with a highlight.

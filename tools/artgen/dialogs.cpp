@@ -79,13 +79,8 @@ void Lip(cairo_t* cr, double y0, bool sealAtBottom) {
   cairo_restore(cr);
   // darker towards the seam, a sheen away from it
   cairo_rectangle(cr, 0, by, kShutterW, bh);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, by, 0, by + bh);
   const double near = sealAtBottom ? 1 : 0;
-  cairo_pattern_add_color_stop_rgba(p, near, 0, 0, 0, 0.28);
-  cairo_pattern_add_color_stop_rgba(p, 1 - near, 1, 1, 1, 0.12);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillGradient(cr, 0, by, 0, by + bh, {{near, {0, 0, 0}, 0.28}, {1 - near, {1, 1, 1}, 0.12}});
   cairo_rectangle(cr, 0, ty, kShutterW, trim);
   FillShaded(cr, Hex(0x8c95ad), ty, ty + trim, 0.3, -0.3);
   cairo_new_path(cr);
@@ -147,12 +142,8 @@ Canvas Shutter(bool top) {
   }
   // a darker band where the slats meet the lip: the lip stands proud of them
   cairo_rectangle(cr, kRailW, top ? lipY - 14 : kLipH, kShutterW - 2 * kRailW, 14);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, top ? lipY - 14 : kLipH + 14, 0, top ? lipY : kLipH);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.45);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillGradient(cr, 0, top ? lipY - 14 : kLipH + 14, 0, top ? lipY : kLipH,
+               {{0, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.45}});
   Rails(cr);
   Lip(cr, lipY, top);
   Emblem(cr, seamY);

@@ -198,6 +198,15 @@ void FillRadial(cairo_t* cr, Rgb base, double lx, double ly, double radius, doub
   FillWith(cr, p);
 }
 
+void FillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Stop>& stops) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+  for (const Stop& stop : stops)
+    cairo_pattern_add_color_stop_rgba(g, stop.offset, stop.c.r, stop.c.g, stop.c.b, stop.a);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 void Outline(cairo_t* cr, double width, Rgb ink) {
   SetColor(cr, ink);
   cairo_set_line_width(cr, width);

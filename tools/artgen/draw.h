@@ -96,6 +96,14 @@ void FillShadedX(cairo_t* cr, Rgb base, double x0, double x1, double light = 0.2
 // Fills the current path with a radial gradient lit from (lx, ly), keeping the path.
 void FillRadial(cairo_t* cr, Rgb base, double lx, double ly, double radius, double light = 0.35,
                 double dark = -0.35);
+// A colour stop of a gradient: colour c at opacity a, `offset` of the way along it (0..1).
+struct Stop {
+  double offset;
+  Rgb c;
+  double a = 1;
+};
+// Fills the current path with a linear gradient from (x0, y0) to (x1, y1) through `stops`, clearing the path.
+void FillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Stop>& stops);
 // Strokes the current path with the ink outline colour and clears the path.
 void Outline(cairo_t* cr, double width, Rgb ink = Hex(kInk));
 // Draws a soft glossy highlight stripe along the top of a rounded box.

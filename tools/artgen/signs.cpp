@@ -143,16 +143,14 @@ void Band(Output& out) {
   const int w = 720, h = 200;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.06, 0.07, 0.14, 0.0);
-  cairo_pattern_add_color_stop_rgba(g, 0.12, 0.06, 0.07, 0.14, 0.82);
-  cairo_pattern_add_color_stop_rgba(g, 0.5, 0.1, 0.11, 0.2, 0.88);
-  cairo_pattern_add_color_stop_rgba(g, 0.88, 0.06, 0.07, 0.14, 0.82);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.06, 0.07, 0.14, 0.0);
+  const Rgb night = {0.06, 0.07, 0.14};
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillGradient(cr, 0, 0, 0, h,
+               {{0, night, 0.0},
+                {0.12, night, 0.82},
+                {0.5, {0.1, 0.11, 0.2}, 0.88},
+                {0.88, night, 0.82},
+                {1, night, 0.0}});
   Rand rnd("sign_band");
   for (int i = 0; i < 26; ++i) {  // speed streaks
     const double y = rnd.Real(34, h - 34), x = rnd.Real(-80, w), len = rnd.Real(60, 220);
@@ -373,14 +371,8 @@ void HazardStrip(Output& out) {
   }
   SetColor(cr, kInkC);
   cairo_fill(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, h - 6);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
-  cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.3);
   cairo_rectangle(cr, 0, 6, w, h - 12);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillGradient(cr, 0, 6, 0, h - 6, {{0, {1, 1, 1}, 0.35}, {0.5, {1, 1, 1}, 0}, {1, {0, 0, 0}, 0.3}});
   cairo_restore(cr);
   for (double y : {0.0, h - 6.0}) {
     cairo_rectangle(cr, 0, y, w, 6);
@@ -394,16 +386,14 @@ void WarningBand(Output& out) {
   const int w = 720, h = 240;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.02, 0.04, 0.0);
-  cairo_pattern_add_color_stop_rgba(g, 0.15, 0.35, 0.02, 0.04, 0.78);
-  cairo_pattern_add_color_stop_rgba(g, 0.5, 0.55, 0.04, 0.06, 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 0.85, 0.35, 0.02, 0.04, 0.78);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.35, 0.02, 0.04, 0.0);
+  const Rgb blood = {0.35, 0.02, 0.04};
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillGradient(cr, 0, 0, 0, h,
+               {{0, blood, 0.0},
+                {0.15, blood, 0.78},
+                {0.5, {0.55, 0.04, 0.06}, 0.85},
+                {0.85, blood, 0.78},
+                {1, blood, 0.0}});
   // scan lines
   for (int y = 40; y < h - 40; y += 6) {
     cairo_move_to(cr, 0, y);
@@ -432,13 +422,8 @@ void PauseBackdrop(Output& out) {
   const int w = 720, h = 1280;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.08, 0.1, 0.2);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.03, 0.04, 0.09);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillGradient(cr, 0, 0, 0, h, {{0, {0.08, 0.1, 0.2}}, {1, {0.03, 0.04, 0.09}}});
   // a faint hexagon grid, the robot's armour plates
   const double r = 46, dx = r * std::sqrt(3.0);
   for (int row = 0; row * r * 1.5 < h + r; ++row)
