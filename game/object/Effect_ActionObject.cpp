@@ -2,10 +2,8 @@
 #include "object/Effect_ActionObject.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "app/Game_AssetReport.h"
-#include "engine/layout.h"
+#include "app/Game_Layout.h"
 #include "engine/sprite.h"
 
 Effect_ActionObject* Effect_ActionObject::create(const std::string& path, int startFrame, bool loop) {
@@ -22,17 +20,10 @@ Effect_ActionObject::Effect_ActionObject(const std::string& path, int startFrame
 }
 
 engine::Node* Effect_ActionObject::Load_Root(const std::string& path, engine::Timeline** timeline) {
-  std::string error;
-  engine::Node* root = engine::LayoutLoader::loadNode(path, &error);
-  engine::Timeline* played = root ? engine::LayoutLoader::loadTimeline(path, &error) : nullptr;
-  if (!root || !played) {
-    Report_AssetProblem(error.empty() ? path + ": cannot be loaded" : error);
-    root = engine::Node::create();
-    played = engine::Timeline::create(std::make_shared<engine::TimelineData>());
-  }
-  root->runAction(played);
-  *timeline = played;
-  return root;
+  const Game_Layout layout = Load_LayoutOrStandIn(path);
+  layout.node->runAction(layout.timeline);
+  *timeline = layout.timeline;
+  return layout.node;
 }
 
 void Effect_ActionObject::Update_Effect(float) {

@@ -5,10 +5,9 @@
 #include <array>
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 
 #include "app/Game_AssetReport.h"
-#include "engine/layout.h"
+#include "app/Game_Layout.h"
 #include "engine/scene.h"
 #include "engine/texture.h"
 #include "object/Object_Building.h"
@@ -79,14 +78,9 @@ Object_CityDirection::Object_CityDirection(engine::Size size) {
   // The assist bots, made B, C, then A; A's timeline tells where the hits are.
   for (int which : {1, 2, 0}) {
     AssistBot& bot = m_AssistBots[static_cast<std::size_t>(which)];
-    std::string error;
-    bot.node = engine::LayoutLoader::loadNode(kAssistBotPath, &error);
-    bot.timeline = bot.node ? engine::LayoutLoader::loadTimeline(kAssistBotPath, &error) : nullptr;
-    if (!bot.node || !bot.timeline) {
-      Report_AssetProblem(error.empty() ? std::string(kAssistBotPath) + ": cannot be loaded" : error);
-      bot.node = engine::Node::create();
-      bot.timeline = engine::Timeline::create(std::make_shared<engine::TimelineData>());
-    }
+    const Game_Layout layout = Load_LayoutOrStandIn(kAssistBotPath);
+    bot.node = layout.node;
+    bot.timeline = layout.timeline;
     bot.node->setVisible(false);
     bot.node->setPosition(kAssistBotPlaces[static_cast<std::size_t>(which)]);
     bot.node->runAction(bot.timeline);

@@ -8,6 +8,7 @@
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
+#include "app/Game_Layout.h"
 #include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/texture.h"
@@ -243,15 +244,8 @@ bool Scene_Game::init() {
 }
 
 Scene_Game::Sign Scene_Game::Load_Sign(const char* path, engine::Node* parent, engine::Vec2 position) {
-  std::string error;
-  Sign sign;
-  sign.node = engine::LayoutLoader::loadNode(path, &error);
-  sign.timeline = sign.node ? engine::LayoutLoader::loadTimeline(path, &error) : nullptr;
-  if (!sign.node || !sign.timeline) {
-    Report_AssetProblem(error.empty() ? std::string(path) + ": cannot be loaded" : error);
-    sign.node = engine::Node::create();
-    sign.timeline = engine::Timeline::create(std::make_shared<engine::TimelineData>());
-  }
+  const Game_Layout layout = Load_LayoutOrStandIn(path);
+  Sign sign{layout.node, layout.timeline};
   sign.node->setVisible(false);
   sign.node->setPosition(position);
   sign.node->runAction(sign.timeline);

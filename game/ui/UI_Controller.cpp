@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Layout.h"
 #include "engine/layout.h"
 #include "engine/text.h"
 #include "engine/timeline.h"
@@ -100,13 +101,10 @@ engine::Node* UI_Controller::Add_Effect(const std::string& path, engine::Node* p
                                         engine::Timeline** timeline) {
   *timeline = nullptr;
   if (!parent) return nullptr;
-  std::string error;
-  engine::Node* root = engine::LayoutLoader::loadNode(path, &error);
-  engine::Timeline* played = root ? engine::LayoutLoader::loadTimeline(path, &error) : nullptr;
-  if (!root || !played) {
-    Report_AssetProblem(error.empty() ? path + ": cannot be loaded" : error);
-    return nullptr;
-  }
+  const Game_Layout layout = Load_Layout(path);
+  if (!layout) return nullptr;
+  engine::Node* root = layout.node;
+  engine::Timeline* played = layout.timeline;
   root->setPosition(at);
   parent->addChild(root);
   root->runAction(played);

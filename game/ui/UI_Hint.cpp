@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Layout.h"
 #include "engine/layout.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -96,14 +97,10 @@ void UI_Hint::Create_MonsterIcons() {
   const Table_Monster* monsters = Table_Game::Get()->Get_MonsterTable();
   const int count = game->Get_LeftMonsterCount();
   for (int i = 0; i < count; ++i) {
-    std::string error;
-    engine::Node* icon = engine::LayoutLoader::loadNode(kMonsterIconPath, &error);
-    engine::Timeline* timeline =
-        icon ? engine::LayoutLoader::loadTimeline(kMonsterIconPath, &error) : nullptr;
-    if (!icon || !timeline) {
-      Report_AssetProblem(error.empty() ? std::string(kMonsterIconPath) + ": cannot be loaded" : error);
-      return;
-    }
+    const Game_Layout layout = Load_Layout(kMonsterIconPath);
+    if (!layout) return;
+    engine::Node* icon = layout.node;
+    engine::Timeline* timeline = layout.timeline;
     icon->setPosition(
         kIconRightX - kIconStep * static_cast<float>(count - 1) + kIconStep * static_cast<float>(i), kIconY);
     addChild(icon);
