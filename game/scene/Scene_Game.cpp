@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <memory>
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
@@ -149,12 +148,8 @@ bool Scene_Game::init() {
   engine::Director::instance().events().addTouchListener(listener, this);
 
   // The screen.
-  std::string error;
-  m_pLayoutRoot = engine::LayoutLoader::loadNode(kGameLayout, &error);
-  if (!m_pLayoutRoot) {
-    Report_AssetProblem(error.empty() ? std::string(kGameLayout) + ": cannot be loaded" : error);
-    m_pLayoutRoot = engine::Node::create();
-  }
+  const Game_Layout screen = Load_LayoutOrStandIn(kGameLayout);
+  m_pLayoutRoot = screen.node;
   addChild(m_pLayoutRoot);
   m_pUiPanel = Find(m_pLayoutRoot, "panel_ui");
   m_pGamePanel = Find(m_pLayoutRoot, "panel_game");
@@ -162,8 +157,8 @@ bool Scene_Game::init() {
   m_pHintPanel = Find(m_pUiPanel, "panel_hint");
   m_pUiEffectPanel = Find(m_pUiPanel, "panel_uieffect");
   m_pUiEffectPanel->setVisible(false);
-  m_pDamageEffect = engine::LayoutLoader::loadTimeline(kGameLayout);
-  if (!m_pDamageEffect) m_pDamageEffect = engine::Timeline::create(std::make_shared<engine::TimelineData>());
+  // The layout's own timeline is the damage effect, run on the UI effect panel.
+  m_pDamageEffect = screen.timeline;
   m_pUiEffectPanel->runAction(m_pDamageEffect);
 
   const engine::Vec2 centre{kWidth / 2, kHeight / 2};
