@@ -81,8 +81,14 @@ void PaintHud(Output& out);      // the battle HUD's plates, badges, icons and e
 // The battle's signs in both languages and the pause screen; after the UI and the dialogs (the mock-ups
 // use their buttons and boxes).
 void PaintSigns(Output& out);
-void PaintAssistBot(Output& out);  // the assist drone, its beam and the hit's flash, ring, sparks and smoke
-void PaintCombine(Output& out);    // the robot assembly's bay and the joint close-up's mechanism
+void PaintAssistBot(Output& out);    // the assist drone, its beam and the hit's flash, ring, sparks and smoke
+void PaintCombine(Output& out);      // the robot assembly's bay and the joint close-up's mechanism
+void PaintResults(Output& out);      // the clear, fail and survival-end dialogs
+void PaintTutorial(Output& out);     // the tutorial pages: hands, arrows, frames and captions
+void PaintRewards(Output& out);      // the new-parts and new-skill dialogs, and the robot setting dialog
+void PaintFrontMenus(Output& out);   // the logo and title screens
+void PaintSelectMenus(Output& out);  // the act select and stage select screens
+void PaintMovies(Output& out);       // the four cut-scenes
 void PaintMonsters(Output& out, const std::vector<MonsterArt>& monsters);
 void PaintRobotParts(Output& out, const std::vector<PartArt>& parts);
 

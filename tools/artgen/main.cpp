@@ -69,6 +69,12 @@ int main(int argc, char** argv) {
     artgen::PaintSigns(out);
     artgen::PaintAssistBot(out);
     artgen::PaintCombine(out);
+    artgen::PaintResults(out);
+    artgen::PaintTutorial(out);
+    artgen::PaintRewards(out);
+    artgen::PaintFrontMenus(out);
+    artgen::PaintSelectMenus(out);
+    artgen::PaintMovies(out);
     artgen::PaintMonsters(out, monster_list);
     artgen::PaintRobotParts(out, part_list);
     if (!contact.empty()) out.WriteContactSheets(contact);
