@@ -16,6 +16,7 @@
 #include "app/Game_Trace.h"
 #include "autoplay.h"
 #include "demo/demo_scene.h"
+#include "desktop_host.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -389,6 +390,7 @@ int runProgram(int argc, char** argv) {
     input.hooks.enterForeground = [&session] { session.received(InputKind::Foreground); };
   }
 
+  const ScopedDesktopHost host(saveDir, options.headless);
   if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
   engine::Scene* scene = options.stage ? startBattle(*options.stage, options.seed) : createDemoScene();
   applyLetterbox(*scene);
