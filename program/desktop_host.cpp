@@ -171,7 +171,8 @@ void DesktopHost::readStore() {
                        [](const auto& a, const auto& b) { return a.score > b.score; });
       if (leaderboard_.size() > kLeaderboardSize) leaderboard_.resize(kLeaderboardSize);
     } else {
-      keepAside(kLeaderboardKey, *text, read ? "a negative score" : "a line that is not a score and a date");
+      keepAside(kLeaderboardKey, *text,
+                read ? "a score out of range" : "a line that is not a score and a date");
     }
   }
 }
