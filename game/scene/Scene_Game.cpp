@@ -29,19 +29,17 @@
 
 namespace {
 
-const char *const kGameLayout = "Scene/GameScene.csb";
-const char *const kReadySignPath = "UserNode/Effect/ReadyStartSign.csb";
-const char *const kAttackSignPath = "UserNode/Effect/AttackStartSign.csb";
-const char *const kItemLetterPath = "UserNode/Effect/PopItemLetter.csb";
-const char *const kFinishSignPath = "UserNode/Effect/FinishSignEffect.csb";
-const char *const kWarningPath = "UserNode/Effect/Warning.csb";
-const char *const kItemLetters[] = {"letter_assist", "letter_change",
-                                    "letter_recover", "letter_timeslow"};
+const char* const kGameLayout = "Scene/GameScene.csb";
+const char* const kReadySignPath = "UserNode/Effect/ReadyStartSign.csb";
+const char* const kAttackSignPath = "UserNode/Effect/AttackStartSign.csb";
+const char* const kItemLetterPath = "UserNode/Effect/PopItemLetter.csb";
+const char* const kFinishSignPath = "UserNode/Effect/FinishSignEffect.csb";
+const char* const kWarningPath = "UserNode/Effect/Warning.csb";
+const char* const kItemLetters[] = {"letter_assist", "letter_change", "letter_recover", "letter_timeslow"};
 
 constexpr float kWidth = 720;
 constexpr float kHeight = 1280;
-// Heights of the hint panel: at rest, out of view above the screen, where it
-// starts.
+// Heights of the hint panel: at rest, out of view above the screen, where it starts.
 constexpr float kHintRestY = 1117;
 constexpr float kHintRaisedY = 1289;
 constexpr float kHintStartY = kHeight + 32;
@@ -58,35 +56,34 @@ constexpr int kLastAct = 3;
 constexpr int kLastStage = 11;
 constexpr int kSurvivalAct = 4;
 
-std::function<long()> &SeedSource() {
+std::function<long()>& SeedSource() {
   static std::function<long()> source;
   return source;
 }
 
-std::function<void()> &CloseHandler() {
+std::function<void()>& CloseHandler() {
   static std::function<void()> handler;
   return handler;
 }
 
 // The node a chain of names leads to in the battle layout; a missing one is
 // reported and stands in as an empty node, so the battle still runs.
-engine::Node *Find(engine::Node *parent, const char *name) {
-  if (engine::Node *node = engine::LayoutLoader::find(parent, name))
-    return node;
+engine::Node* Find(engine::Node* parent, const char* name) {
+  if (engine::Node* node = engine::LayoutLoader::find(parent, name)) return node;
   Report_AssetProblem(std::string(kGameLayout) + ": no node \"" + name + "\"");
-  engine::Node *standIn = engine::Node::create();
+  engine::Node* standIn = engine::Node::create();
   standIn->setName(name);
   parent->addChild(standIn);
   return standIn;
 }
 
-engine::Vec2 ToNode(const engine::Node *node, engine::Vec2 world) {
+engine::Vec2 ToNode(const engine::Node* node, engine::Vec2 world) {
   return node->convertToNodeSpace(world);
 }
 
-} // namespace
+}  // namespace
 
-engine::Scene *Scene_Game::createScene() {
+engine::Scene* Scene_Game::createScene() {
   const engine::Vec2 gravity{0, -900};
   return makeScene(&gravity);
 }
@@ -100,47 +97,39 @@ void Scene_Game::Set_CloseHandler(std::function<void()> handler) {
 }
 
 bool Scene_Game::init() {
-  if (!initWithColor({0, 0, 0, 0}))
-    return false;
+  if (!initWithColor({0, 0, 0, 0})) return false;
   setContentSize({kWidth, kHeight});
-  srand48(SeedSource() ? SeedSource()()
-                       : static_cast<long>(std::time(nullptr)));
+  srand48(SeedSource() ? SeedSource()() : static_cast<long>(std::time(nullptr)));
   engine::TextureCache::shared().purgeUnused();
 
-  Table_Game *tables = Table_Game::Get();
-  Property_User *user = Property_User::Get();
-  Property_Global *global = Property_Global::Get();
-  const Table_LevelInfo *level =
-      tables->Get_LevelTable()->Get_Levelinfo(user->Get_Level());
+  Table_Game* tables = Table_Game::Get();
+  Property_User* user = Property_User::Get();
+  Property_Global* global = Property_Global::Get();
+  const Table_LevelInfo* level = tables->Get_LevelTable()->Get_Levelinfo(user->Get_Level());
   Property_Game::Clear();
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
 
   // The stage.
   if (user->Get_SurvivalMode()) {
-    const Table_StageInfo *stage =
-        tables->Get_StageTable()->Get_SurvialTableStageInfo();
+    const Table_StageInfo* stage = tables->Get_StageTable()->Get_SurvialTableStageInfo();
     game->Set_ActNum(kSurvivalAct);
     game->Set_StageNum(1);
-    if (stage)
-      game->Set_CarGarage(stage->Get_CarGarage());
+    if (stage) game->Set_CarGarage(stage->Get_CarGarage());
     std::vector<int> monsters;
     for (int i = 0; i < 2; ++i) {
-      if (const Table_MonsterInfo *m =
-              tables->Get_MonsterTable()->Get_RandomMonster()) {
+      if (const Table_MonsterInfo* m = tables->Get_MonsterTable()->Get_RandomMonster()) {
         monsters.push_back(m->Get_MonsterIndex());
       }
     }
     game->Set_Monster(monsters);
-  } else if (const Table_StageInfo *stage =
-                 tables->Get_StageTable()->Get_TableStageInfo(
-                     global->Get_SelectedAct(), global->Get_SelectedStage())) {
+  } else if (const Table_StageInfo* stage = tables->Get_StageTable()->Get_TableStageInfo(
+                 global->Get_SelectedAct(), global->Get_SelectedStage())) {
     game->Set_ActNum(stage->Get_ActNum() + 1);
     game->Set_StageNum(stage->Get_StageNum() + 1);
     game->Set_CarGarage(stage->Get_CarGarage());
     game->Set_Monster(stage->Get_MonsterIndexVector());
   }
-  if (game->Get_ActNum() == kLastAct && game->Get_StageNum() == kLastStage)
-    game->Set_LastStage(true);
+  if (game->Get_ActNum() == kLastAct && game->Get_StageNum() == kLastStage) game->Set_LastStage(true);
   game->Set_BatteryPoint(kBatteryPoints);
   game->Set_EnergyLimit(kEnergyLimit);
   if (level) {
@@ -151,16 +140,12 @@ bool Scene_Game::init() {
   game->Set_TimeLimitFinish(kFinishFrames);
 
   // Touches: the layer claims every touch its widgets leave.
-  auto *listener = engine::TouchListener::create();
+  auto* listener = engine::TouchListener::create();
   listener->swallow = true;
-  listener->onBegan = [this](const engine::Touch &t) {
-    return OnTouchStartEvent(t);
-  };
-  listener->onMoved = [this](const engine::Touch &t) { OnTouchMoveEvent(t); };
-  listener->onCancelled = [this](const engine::Touch &t) {
-    OnTouchMoveEvent(t);
-  };
-  listener->onEnded = [this](const engine::Touch &t) { OnTouchEndEvent(t); };
+  listener->onBegan = [this](const engine::Touch& t) { return OnTouchStartEvent(t); };
+  listener->onMoved = [this](const engine::Touch& t) { OnTouchMoveEvent(t); };
+  listener->onCancelled = [this](const engine::Touch& t) { OnTouchMoveEvent(t); };
+  listener->onEnded = [this](const engine::Touch& t) { OnTouchEndEvent(t); };
   engine::Director::instance().events().addTouchListener(listener, this);
 
   // The screen.
@@ -181,8 +166,7 @@ bool Scene_Game::init() {
   m_ReadySign = Load_Sign(kReadySignPath, this, centre);
   m_AttackSign = Load_Sign(kAttackSignPath, this, centre);
   m_FinishSign = Load_Sign(kFinishSignPath, this, centre);
-  m_ItemLetterSign =
-      Load_Sign(kItemLetterPath, this, {centre.x, centre.y + 128});
+  m_ItemLetterSign = Load_Sign(kItemLetterPath, this, {centre.x, centre.y + 128});
   m_WarningSign = Load_Sign(kWarningPath, m_pGamePanel, centre);
   m_pReadySign = m_ReadySign.node;
   m_pAttackSign = m_AttackSign.node;
@@ -192,23 +176,17 @@ bool Scene_Game::init() {
 
   m_pDirectionPanel = Find(m_pGamePanel, "panel_direction");
   m_pTilePanel = Find(m_pGamePanel, "panel_tile");
-  if (auto *tilePanel = dynamic_cast<engine::Widget *>(m_pTilePanel))
-    tilePanel->setSwallowTouches(false);
-  m_pPauseButton =
-      dynamic_cast<engine::Button *>(Find(m_pGameUiPanel, "button_pause"));
+  if (auto* tilePanel = dynamic_cast<engine::Widget*>(m_pTilePanel)) tilePanel->setSwallowTouches(false);
+  m_pPauseButton = dynamic_cast<engine::Button*>(Find(m_pGameUiPanel, "button_pause"));
   if (m_pPauseButton) {
     m_pPauseButton->addTouchEventListener(
-        [this](engine::Widget *sender, engine::TouchEvent event) {
-          Event_ButtonTouch(sender, event);
-        });
+        [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
   }
 
-  m_pRedAlertLayer =
-      engine::ColorLayer::create({255, 0, 0, 0}, {kWidth, kHeight});
+  m_pRedAlertLayer = engine::ColorLayer::create({255, 0, 0, 0}, {kWidth, kHeight});
   m_pRedAlertLayer->setVisible(false);
   m_pGamePanel->addChild(m_pRedAlertLayer);
-  m_pFlashLayer =
-      engine::ColorLayer::create({255, 255, 255, 255}, {kWidth, kHeight});
+  m_pFlashLayer = engine::ColorLayer::create({255, 255, 255, 255}, {kWidth, kHeight});
   m_pFlashLayer->setVisible(false);
   m_pGamePanel->addChild(m_pFlashLayer);
 
@@ -220,57 +198,48 @@ bool Scene_Game::init() {
   m_pController = UI_Controller::create(m_pGameUiPanel->contentSize());
   m_pController->Set_GameUILayout(m_pGameUiPanel);
   addChild(m_pController);
-  game->Set_IndexCity(
-      static_cast<Index_City>(std::clamp(global->Get_SelectedAct() - 1, 0, 2)));
-  m_pCityDirection =
-      Object_CityDirection::create(m_pDirectionPanel->contentSize());
+  game->Set_IndexCity(static_cast<Index_City>(std::clamp(global->Get_SelectedAct() - 1, 0, 2)));
+  m_pCityDirection = Object_CityDirection::create(m_pDirectionPanel->contentSize());
   m_pDirectionPanel->addChild(m_pCityDirection);
   m_pRoad = Object_Road::create(game->Get_IndexCity());
   m_pTilePanel->addChild(m_pRoad);
-  const Table_TileMap *map = tables->Get_TileMapTable();
-  m_pTileMap =
-      Object_TileMap::create(game->Get_CarGarage(),
-                             {static_cast<float>(map->Get_MapWidth()),
-                              static_cast<float>(map->Get_MapHeight())},
-                             {static_cast<float>(map->Get_TileWidth()),
-                              static_cast<float>(map->Get_TileHeight())});
+  const Table_TileMap* map = tables->Get_TileMapTable();
+  m_pTileMap = Object_TileMap::create(
+      game->Get_CarGarage(),
+      {static_cast<float>(map->Get_MapWidth()), static_cast<float>(map->Get_MapHeight())},
+      {static_cast<float>(map->Get_TileWidth()), static_cast<float>(map->Get_TileHeight())});
   m_pTilePanel->addChild(m_pTileMap);
   m_pRobotCombine = Object_RobotCombine::create();
   addChild(m_pRobotCombine);
   game->Set_HintLength(kFirstHintLength);
 
-  if (Effect_Sound *sound = Effect_Sound::Get())
-    sound->StopMusic(false);
+  if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopMusic(false);
   schedule([this](float seconds) { Update_Game(seconds); }, "Update_Game");
   Dialog_SceneChange::Set_PopSceneHandler([] {
-    if (Scene_Game *battle = Scene_Game::Get())
-      battle->Set_ShowOpenMotion();
+    if (Scene_Game* battle = Scene_Game::Get()) battle->Set_ShowOpenMotion();
   });
   Add_Cover(SCENECHANGE_OPEN, -1);
   Ask_TutorialQuestion();
 
   // Warm the caches with what the battle shows first.
-  const Table_Effect *effects = tables->Get_EffectTable();
+  const Table_Effect* effects = tables->Get_EffectTable();
   for (Index_EffectAction action :
-       {EFFECTACTION_BUILDINGEXPL, EFFECTACTION_CARJUMP, EFFECTACTION_RADAR,
-        EFFECTACTION_COMBINESIGN, EFFECTACTION_GEARGET,
-        EFFECTACTION_GEARGET_NOT, EFFECTACTION_GEARGET_GOLD}) {
+       {EFFECTACTION_BUILDINGEXPL, EFFECTACTION_CARJUMP, EFFECTACTION_RADAR, EFFECTACTION_COMBINESIGN,
+        EFFECTACTION_GEARGET, EFFECTACTION_GEARGET_NOT, EFFECTACTION_GEARGET_GOLD}) {
     engine::LayoutLoader::document(effects->Get_EffectActionPath(action));
   }
-  for (Index_Effect image :
-       {EFFECT_CURSOR_GREEN, EFFECT_CURSOR_WHITE, EFFECT_PARTICLE_CIRCLE,
-        EFFECT_PARTICLE_CIRCLEOUTLINE, EFFECT_PARTICLE_LINE}) {
+  for (Index_Effect image : {EFFECT_CURSOR_GREEN, EFFECT_CURSOR_WHITE, EFFECT_PARTICLE_CIRCLE,
+                             EFFECT_PARTICLE_CIRCLEOUTLINE, EFFECT_PARTICLE_LINE}) {
     engine::TextureCache::shared().get(effects->Get_EffectImagePath(image));
   }
 
-  auto *keys = engine::KeyListener::create();
+  auto* keys = engine::KeyListener::create();
   keys->onReleased = [this](int keyCode) { OnKeyReleased(keyCode); };
   engine::Director::instance().events().addKeyListener(keys, this);
   return true;
 }
 
-Scene_Game::Sign Scene_Game::Load_Sign(const char *path, engine::Node *parent,
-                                       engine::Vec2 position) {
+Scene_Game::Sign Scene_Game::Load_Sign(const char* path, engine::Node* parent, engine::Vec2 position) {
   const Game_Layout layout = Load_LayoutOrStandIn(path);
   Sign sign{layout.node, layout.timeline};
   sign.node->setVisible(false);
@@ -280,24 +249,21 @@ Scene_Game::Sign Scene_Game::Load_Sign(const char *path, engine::Node *parent,
   return sign;
 }
 
-void Scene_Game::Play_Sign(Sign &sign) {
+void Scene_Game::Play_Sign(Sign& sign) {
   sign.node->setVisible(true);
   sign.timeline->play(0, false);
 }
 
-bool Scene_Game::Get_SignEnded(const Sign &sign) {
+bool Scene_Game::Get_SignEnded(const Sign& sign) {
   return sign.timeline->currentFrame() >= sign.timeline->endFrame();
 }
 
 void Scene_Game::Ask_TutorialQuestion() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   Property_User::Get()->Set_TutorialStage(false);
-  if (game->Get_ActNum() != 1 || game->Get_StageNum() != 1)
-    return;
-  Dialog_NormalConfirm *question =
-      Dialog_NormalConfirm::createLayer(this, C_R_TEXT_TUTORIAL_QUESTION);
-  if (!question)
-    return;
+  if (game->Get_ActNum() != 1 || game->Get_StageNum() != 1) return;
+  Dialog_NormalConfirm* question = Dialog_NormalConfirm::createLayer(this, C_R_TEXT_TUTORIAL_QUESTION);
+  if (!question) return;
   m_pQuestion = question;
   question->Set_YesAction([question] {
     engine::LayoutLoader::document("UserNode/tutorial.csb");
@@ -307,7 +273,7 @@ void Scene_Game::Ask_TutorialQuestion() {
   addChild(question);
 }
 
-Dialog_NormalConfirm *Scene_Game::Get_Question() const {
+Dialog_NormalConfirm* Scene_Game::Get_Question() const {
   return m_pQuestion && m_pQuestion->Is_Open() ? m_pQuestion.get() : nullptr;
 }
 
@@ -320,7 +286,7 @@ void Scene_Game::Update_Game(float) {
     Update_UI();
     Open_TutorialPage();
   }
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   if (game->Get_ExitGame()) {
     game->Set_ExitGame(false);
     Set_CloseGame();
@@ -328,10 +294,10 @@ void Scene_Game::Update_Game(float) {
 }
 
 void Scene_Game::Update_System() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   game->Update_Property();
 
-  const auto shake = [](engine::Node *panel, int frames) {
+  const auto shake = [](engine::Node* panel, int frames) {
     if (frames > 0) {
       const long x = lrand48() % 20 - 10;
       const long y = lrand48() % 20 - 10;
@@ -344,91 +310,86 @@ void Scene_Game::Update_System() {
   shake(m_pUiPanel, game->Get_UiQuakeDelay());
 
   const GameState state = game->Get_GameState();
-  if (state != GAMESTATE_FINISH_END && state != GAMESTATE_CLEAR &&
-      state != GAMESTATE_GAME_MONSTERAPPEAR) {
+  if (state != GAMESTATE_FINISH_END && state != GAMESTATE_CLEAR && state != GAMESTATE_GAME_MONSTERAPPEAR) {
     m_pFlashLayer->setVisible(game->Get_FlashDelay() > 0);
   }
 
   switch (state) {
-  case GAMESTATE_READY:
-    Update_System_GAMESTATE_READY();
-    break;
-  case GAMESTATE_READYTEXT:
-    Update_System_GAMESTATE_READYTEXT();
-    break;
-  case GAMESTATE_GAME_MONSTERAPPEAR:
-    Update_System_GAMESTATE_GAME_MONSTERAPPEAR();
-    break;
-  case GAMESTATE_GAME_READY:
-    Update_System_GAMESTATE_GAME_READY();
-    break;
-  case GAMESTATE_GAME_PLAY:
-    Update_System_GAMESTATE_GAME_PLAY();
-    break;
-  case GAMESTATE_GAME_END:
-    Update_System_GAMESTATE_GAME_END();
-    break;
-  case GAMESTATE_GAME_END_RESULT_GETITEM:
-    Update_System_GAMESTATE_GAME_END_RESULT_GETITEM();
-    break;
-  case GAMESTATE_ROBOTCOMBINE:
-    Update_System_GAMESTATE_ROBOTCOMBINE();
-    break;
-  case GAMESTATE_ATTACKTEXT:
-    Update_System_GAMESTATE_ATTACKTEXT();
-    break;
-  case GAMESTATE_ROBOTATTACK_START:
-    Update_System_GAMESTATE_ROBOTATTACK_START();
-    break;
-  case GAMESTATE_ROBOTATTACK_END:
-    Update_System_GAMESTATE_ROBOTATTACK_END();
-    break;
-  case GAMESTATE_FINISH_TEXT:
-    Update_System_GAMESTATE_FINISH_TEXT();
-    break;
-  case GAMESTATE_FINISH_INTRO:
-    Update_System_GAMESTATE_FINISH_INTRO();
-    break;
-  case GAMESTATE_FINISH_READY:
-    Update_System_GAMESTATE_FINISH_READY();
-    break;
-  case GAMESTATE_FINISH_OK:
-    Update_System_GAMESTATE_FINISH_OK();
-    break;
-  case GAMESTATE_FINISH_END:
-    Update_System_GAMESTATE_FINISH_END();
-    break;
-  case GAMESTATE_FINISH_FAIL:
-    Update_System_GAMESTATE_FINISH_FAIL();
-    break;
-  case GAMESTATE_FAIL:
-    Update_System_GAMESTATE_FAIL();
-    break;
-  case GAMESTATE_CLEAR:
-    Update_System_GAMESTATE_CLEAR();
-    break;
-  default:
-    break;
+    case GAMESTATE_READY:
+      Update_System_GAMESTATE_READY();
+      break;
+    case GAMESTATE_READYTEXT:
+      Update_System_GAMESTATE_READYTEXT();
+      break;
+    case GAMESTATE_GAME_MONSTERAPPEAR:
+      Update_System_GAMESTATE_GAME_MONSTERAPPEAR();
+      break;
+    case GAMESTATE_GAME_READY:
+      Update_System_GAMESTATE_GAME_READY();
+      break;
+    case GAMESTATE_GAME_PLAY:
+      Update_System_GAMESTATE_GAME_PLAY();
+      break;
+    case GAMESTATE_GAME_END:
+      Update_System_GAMESTATE_GAME_END();
+      break;
+    case GAMESTATE_GAME_END_RESULT_GETITEM:
+      Update_System_GAMESTATE_GAME_END_RESULT_GETITEM();
+      break;
+    case GAMESTATE_ROBOTCOMBINE:
+      Update_System_GAMESTATE_ROBOTCOMBINE();
+      break;
+    case GAMESTATE_ATTACKTEXT:
+      Update_System_GAMESTATE_ATTACKTEXT();
+      break;
+    case GAMESTATE_ROBOTATTACK_START:
+      Update_System_GAMESTATE_ROBOTATTACK_START();
+      break;
+    case GAMESTATE_ROBOTATTACK_END:
+      Update_System_GAMESTATE_ROBOTATTACK_END();
+      break;
+    case GAMESTATE_FINISH_TEXT:
+      Update_System_GAMESTATE_FINISH_TEXT();
+      break;
+    case GAMESTATE_FINISH_INTRO:
+      Update_System_GAMESTATE_FINISH_INTRO();
+      break;
+    case GAMESTATE_FINISH_READY:
+      Update_System_GAMESTATE_FINISH_READY();
+      break;
+    case GAMESTATE_FINISH_OK:
+      Update_System_GAMESTATE_FINISH_OK();
+      break;
+    case GAMESTATE_FINISH_END:
+      Update_System_GAMESTATE_FINISH_END();
+      break;
+    case GAMESTATE_FINISH_FAIL:
+      Update_System_GAMESTATE_FINISH_FAIL();
+      break;
+    case GAMESTATE_FAIL:
+      Update_System_GAMESTATE_FAIL();
+      break;
+    case GAMESTATE_CLEAR:
+      Update_System_GAMESTATE_CLEAR();
+      break;
+    default:
+      break;
   }
 
-  if (Effect_Sound *sound = Effect_Sound::Get())
-    sound->Update_Sound();
+  if (Effect_Sound* sound = Effect_Sound::Get()) sound->Update_Sound();
 }
 
 void Scene_Game::Open_TutorialPage() {
   // Steps move on in the board, the HUD and the touch handler; the page opens
   // at the end of the frame that moved it, so no hint time passes unseen.
-  Property_Game *game = Property_Game::Get();
-  if (!Property_User::Get()->Get_IsTutorialStage() || !game->Get_OnTutorial())
-    return;
+  Property_Game* game = Property_Game::Get();
+  if (!Property_User::Get()->Get_IsTutorialStage() || !game->Get_OnTutorial()) return;
   game->Set_OnTutorial(false);
-  if (Dialog_Tutorial *page =
-          Dialog_Tutorial::createLayer(this, game->Get_TutorialStep()))
-    addChild(page);
+  if (Dialog_Tutorial* page = Dialog_Tutorial::createLayer(this, game->Get_TutorialStep())) addChild(page);
 }
 
 void Scene_Game::Update_Object() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   m_pHint->Update_Orvo();
   m_pController->Update_Orvo();
   m_pCityDirection->Update_Orvo();
@@ -447,8 +408,7 @@ void Scene_Game::Update_Object() {
       m_pHintPanel->setVisible(true);
     }
   }
-  if (game->Get_GameState() == GAMESTATE_ATTACKTEXT)
-    Ease_HintPanel(kHintRestY);
+  if (game->Get_GameState() == GAMESTATE_ATTACKTEXT) Ease_HintPanel(kHintRestY);
 }
 
 void Scene_Game::Ease_HintPanel(float targetY) {
@@ -456,7 +416,7 @@ void Scene_Game::Ease_HintPanel(float targetY) {
   m_pHintPanel->setPositionY(y + (targetY - y) / 10);
 }
 
-void Scene_Game::Show_RedAlert(engine::Action *blink) {
+void Scene_Game::Show_RedAlert(engine::Action* blink) {
   m_pRedAlertLayer->setColor({255, 0, 0});
   m_pRedAlertLayer->stopAllActions();
   m_pRedAlertLayer->setVisible(true);
@@ -469,28 +429,27 @@ void Scene_Game::Hide_RedAlert() {
 }
 
 void Scene_Game::Update_System_GAMESTATE_READY() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   Ease_HintPanel(kHintRestY);
   switch (game->Get_ReadyDelay()) {
-  case 1:
-    if (Effect_Sound *sound = Effect_Sound::Get())
-      sound->PlayMusic(MUSIC_MONSTER_APPEAR, true);
-    break;
-  case 120:
-    Play_SFX(SFX_SIREN_SHORT);
-    game->Set_QuakeDelay(kQuakeFrames);
-    Show_RedAlert(Table_Action::Create_RedAlert());
-    break;
-  case 300:
-    game->Set_MonsterAppear(true);
-    m_pRedAlertLayer->setColor({0, 0, 0});
-    Hide_RedAlert();
-    break;
-  case 360:
-    game->Set_GameState(GAMESTATE_READYTEXT);
-    break;
-  default:
-    break;
+    case 1:
+      if (Effect_Sound* sound = Effect_Sound::Get()) sound->PlayMusic(MUSIC_MONSTER_APPEAR, true);
+      break;
+    case 120:
+      Play_SFX(SFX_SIREN_SHORT);
+      game->Set_QuakeDelay(kQuakeFrames);
+      Show_RedAlert(Table_Action::Create_RedAlert());
+      break;
+    case 300:
+      game->Set_MonsterAppear(true);
+      m_pRedAlertLayer->setColor({0, 0, 0});
+      Hide_RedAlert();
+      break;
+    case 360:
+      game->Set_GameState(GAMESTATE_READYTEXT);
+      break;
+    default:
+      break;
   }
 }
 
@@ -506,7 +465,7 @@ void Scene_Game::Update_System_GAMESTATE_READYTEXT() {
 }
 
 void Scene_Game::Update_System_GAMESTATE_GAME_MONSTERAPPEAR() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   const int left = game->Get_LeftMonsterCount();
   const int delay = game->Get_MonsterAppearDelay();
   const bool survival = Property_User::Get()->Get_SurvivalMode();
@@ -515,9 +474,8 @@ void Scene_Game::Update_System_GAMESTATE_GAME_MONSTERAPPEAR() {
       game->Set_GameState(GAMESTATE_CLEAR);
       return;
     }
-    if (const Table_MonsterInfo *final =
-            Table_Game::Get()->Get_MonsterTable()->Get_MonsterInfo(
-                kFinalMonster)) {
+    if (const Table_MonsterInfo* final =
+            Table_Game::Get()->Get_MonsterTable()->Get_MonsterInfo(kFinalMonster)) {
       game->Set_AddMonster(final->Get_MonsterIndex());
     }
     game->Set_MonsterAppear(true);
@@ -527,9 +485,8 @@ void Scene_Game::Update_System_GAMESTATE_GAME_MONSTERAPPEAR() {
   }
   if (left == 1 && !survival) {
     // The stage's boss: the music fades, a siren and a warning, then it comes.
-    Effect_Sound *sound = Effect_Sound::Get();
-    if (delay >= 31 && delay <= 59 && sound)
-      sound->StopMusic(true);
+    Effect_Sound* sound = Effect_Sound::Get();
+    if (delay >= 31 && delay <= 59 && sound) sound->StopMusic(true);
     if (delay == 60) {
       game->Set_QuakeDelay(kQuakeFrames);
       Play_Sign(m_WarningSign);
@@ -540,16 +497,14 @@ void Scene_Game::Update_System_GAMESTATE_GAME_MONSTERAPPEAR() {
     } else if (delay == 375) {
       game->Set_MonsterAppear(true);
     } else if (delay == 470) {
-      if (sound)
-        sound->PlayMusic(MUSIC_BOSSBATTLE, true);
+      if (sound) sound->PlayMusic(MUSIC_BOSSBATTLE, true);
       game->Set_GameState(GAMESTATE_GAME_READY);
     }
     return;
   }
   if (delay == 60) {
     if (survival) {
-      if (const Table_MonsterInfo *m =
-              Table_Game::Get()->Get_MonsterTable()->Get_RandomMonster()) {
+      if (const Table_MonsterInfo* m = Table_Game::Get()->Get_MonsterTable()->Get_RandomMonster()) {
         game->Set_AddMonster(m->Get_MonsterIndex());
       }
     }
@@ -562,14 +517,13 @@ void Scene_Game::Update_System_GAMESTATE_GAME_MONSTERAPPEAR() {
 }
 
 void Scene_Game::Update_System_GAMESTATE_GAME_READY() {
-  Property_Game *game = Property_Game::Get();
-  if (m_pRedAlertLayer->isVisible())
-    Hide_RedAlert();
+  Property_Game* game = Property_Game::Get();
+  if (m_pRedAlertLayer->isVisible()) Hide_RedAlert();
   game->Set_TimeLimitFinish(game->Get_TimeLimitMaxFinish());
 }
 
 void Scene_Game::Update_System_GAMESTATE_GAME_PLAY() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   Ease_HintPanel(kHintRestY);
   if (game->Get_HintTimePercentage() <= 0) {
     m_pUiEffectPanel->setVisible(true);
@@ -583,80 +537,71 @@ void Scene_Game::Update_System_GAMESTATE_GAME_PLAY() {
     } else {
       Play_SFX(SFX_GAMEFAIL);
       game->Set_GameState(GAMESTATE_FAIL);
-      return; // a lost battle stays lost, whatever the monster does this frame
+      return;  // a lost battle stays lost, whatever the monster does this frame
     }
   } else {
     m_pUiEffectPanel->setVisible(false);
   }
   if (game->Get_MonsterDead()) {
     game->Set_GameState(GAMESTATE_GAME_MONSTERAPPEAR);
-  } else if (game->Get_MonsterHPZero() && game->Get_LeftMonsterCount() == 1 &&
-             game->Get_IsRobotIdleState()) {
+  } else if (game->Get_MonsterHPZero() && game->Get_LeftMonsterCount() == 1 && game->Get_IsRobotIdleState()) {
     game->Set_GameState(GAMESTATE_FINISH_TEXT);
   }
 }
 
 void Scene_Game::Update_System_GAMESTATE_GAME_END_RESULT_GETITEM() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   const int delay = game->Get_ItemModeDelay();
   if (delay >= 1 && delay <= 4 && !m_ItemLetterSign.node->isVisible()) {
     Play_Sign(m_ItemLetterSign);
-    const int shown = static_cast<int>(game->Get_ItemMode()) -
-                      1; // ITEMMODE_ASSISTBOT is the first letter
+    const int shown = static_cast<int>(game->Get_ItemMode()) - 1;  // ITEMMODE_ASSISTBOT is the first letter
     for (int i = 0; i < 4; ++i) {
-      if (engine::Node *letter = engine::LayoutLoader::find(
-              m_ItemLetterSign.node, kItemLetters[i])) {
+      if (engine::Node* letter = engine::LayoutLoader::find(m_ItemLetterSign.node, kItemLetters[i])) {
         letter->setVisible(i == shown);
       }
     }
   }
   if (delay == 50) {
     switch (game->Get_ItemMode()) {
-    case ITEMMODE_TIMESLOW:
-      game->Set_TimeSlow(true);
-      Play_SFX(SFX_ITEM_SLOW);
-      break;
-    case ITEMMODE_ASSISTBOT:
-      game->Set_AssistBot(true);
-      break;
-    case ITEMMODE_CHANGECAR:
-      game->Set_ChangeCar(true);
-      break;
-    case ITEMMODE_RECOVER:
-      game->Set_Recover(true);
-      break;
-    default:
-      break;
+      case ITEMMODE_TIMESLOW:
+        game->Set_TimeSlow(true);
+        Play_SFX(SFX_ITEM_SLOW);
+        break;
+      case ITEMMODE_ASSISTBOT:
+        game->Set_AssistBot(true);
+        break;
+      case ITEMMODE_CHANGECAR:
+        game->Set_ChangeCar(true);
+        break;
+      case ITEMMODE_RECOVER:
+        game->Set_Recover(true);
+        break;
+      default:
+        break;
     }
   }
-  if (delay == 55)
-    game->Set_GameState(GAMESTATE_GAME_READY);
-  if (Get_SignEnded(m_ItemLetterSign))
-    m_ItemLetterSign.node->setVisible(false);
+  if (delay == 55) game->Set_GameState(GAMESTATE_GAME_READY);
+  if (Get_SignEnded(m_ItemLetterSign)) m_ItemLetterSign.node->setVisible(false);
 }
 
 void Scene_Game::Update_System_GAMESTATE_ROBOTCOMBINE() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   const int delay = game->Get_CombineDelay();
   if (delay == 30) {
     Play_SFX(SFX_SIGN_COMBINE);
     const std::string path =
-        Table_Game::Get()->Get_EffectTable()->Get_EffectActionPath(
-            EFFECTACTION_COMBINESIGN);
+        Table_Game::Get()->Get_EffectTable()->Get_EffectActionPath(EFFECTACTION_COMBINESIGN);
     m_pCombineSign = Effect_ActionObject::create(path, 0, false);
     m_pCombineSign->setPosition(kWidth / 2, kHeight / 2);
     addChild(m_pCombineSign);
   }
   if (m_pHintPanel->isVisible()) {
     Ease_HintPanel(kHintCombineY);
-    if (m_pHintPanel->position().y >= kHeight)
-      m_pHintPanel->setVisible(false);
+    if (m_pHintPanel->position().y >= kHeight) m_pHintPanel->setVisible(false);
   }
-  if (m_pHintPanel->isVisible() || delay <= 109 || !m_pRobotCombine)
-    return;
+  if (m_pHintPanel->isVisible() || delay <= 109 || !m_pRobotCombine) return;
   if (delay == 110) {
-    if (Effect_Sound *sound = Effect_Sound::Get())
-      sound->PlayMusic(MUSIC_COMBINE, false);
+    if (Effect_Sound* sound = Effect_Sound::Get()) sound->PlayMusic(MUSIC_COMBINE, false);
     m_pRobotCombine->Set_AnimationStart();
   }
   if (m_pCombineSign) {
@@ -671,16 +616,14 @@ void Scene_Game::Update_System_GAMESTATE_ROBOTCOMBINE() {
 }
 
 void Scene_Game::Update_System_GAMESTATE_ATTACKTEXT() {
-  Property_Game *game = Property_Game::Get();
-  if (game->Get_AttackDelay() <= 60)
-    return;
+  Property_Game* game = Property_Game::Get();
+  if (game->Get_AttackDelay() <= 60) return;
   if (!m_AttackSign.node->isVisible()) {
     Play_Sign(m_AttackSign);
     Play_SFX(SFX_SIGN_ATTACKSTART);
   }
   if (Get_SignEnded(m_AttackSign)) {
-    if (Effect_Sound *sound = Effect_Sound::Get())
-      sound->PlayMusic(MUSIC_ROBOTBATTLE, true);
+    if (Effect_Sound* sound = Effect_Sound::Get()) sound->PlayMusic(MUSIC_ROBOTBATTLE, true);
     m_AttackSign.node->setVisible(false);
     game->Set_GameState(GAMESTATE_GAME_READY);
   }
@@ -693,7 +636,7 @@ void Scene_Game::Update_System_GAMESTATE_ROBOTATTACK_START() {
 }
 
 void Scene_Game::Update_System_GAMESTATE_ROBOTATTACK_END() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   Ease_HintPanel(kHintRestY);
   if (game->Get_AttackDelay() >= 61) {
     game->Set_GameState(GAMESTATE_GAME_READY);
@@ -713,22 +656,19 @@ void Scene_Game::Update_System_GAMESTATE_FINISH_TEXT() {
 }
 
 void Scene_Game::Update_System_GAMESTATE_FINISH_INTRO() {
-  Property_Game *game = Property_Game::Get();
-  if (game->Get_FinishDelay() < 30)
-    return;
-  // Every finisher starts empty: the boss's taps must not carry over to the
-  // final monster, nor a failed try's.
+  Property_Game* game = Property_Game::Get();
+  if (game->Get_FinishDelay() < 30) return;
+  // Every finisher starts empty: the boss's taps must not carry over to the final monster, nor a failed
+  // try's.
   game->Set_FinishPowerPoint(0);
   game->Set_GameState(GAMESTATE_FINISH_READY);
-  if (Effect_Sound *sound = Effect_Sound::Get())
-    sound->PlaySFX(SFX_FINISHCHARGE, true);
+  if (Effect_Sound* sound = Effect_Sound::Get()) sound->PlaySFX(SFX_FINISHCHARGE, true);
 }
 
 void Scene_Game::Update_System_GAMESTATE_FINISH_READY() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   if (game->Get_TimeLimitFinish() == 0) {
-    if (Effect_Sound *sound = Effect_Sound::Get())
-      sound->StopAllSFX();
+    if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopAllSFX();
     game->Set_TimeLimitFinish(game->Get_TimeLimitMaxFinish());
     game->Set_GameState(GAMESTATE_FINISH_FAIL);
   }
@@ -738,78 +678,64 @@ void Scene_Game::Update_System_GAMESTATE_FINISH_READY() {
 
 void Scene_Game::Update_System_GAMESTATE_FINISH_OK() {
   if (Property_Game::Get()->Get_FinishDelay() == 1) {
-    if (Effect_Sound *sound = Effect_Sound::Get())
-      sound->StopAllSFX();
+    if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopAllSFX();
   }
   Ease_HintPanel(kHintRaisedY);
 }
 
 void Scene_Game::Update_System_GAMESTATE_FINISH_END() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   const int delay = game->Get_FinishDelay();
   if (!game->Get_IsLastStage()) {
     if (delay == 1) {
       m_pFlashLayer->setOpacity(0);
       m_pFlashLayer->setVisible(true);
     } else if (delay > 65) {
-      m_pFlashLayer->setOpacity(
-          static_cast<uint8_t>(std::min(m_pFlashLayer->opacity() + 25, 255)));
+      m_pFlashLayer->setOpacity(static_cast<uint8_t>(std::min(m_pFlashLayer->opacity() + 25, 255)));
     }
   }
-  if (game->Get_MonsterDead())
-    game->Set_GameState(GAMESTATE_GAME_MONSTERAPPEAR);
+  if (game->Get_MonsterDead()) game->Set_GameState(GAMESTATE_GAME_MONSTERAPPEAR);
 }
 
 void Scene_Game::Update_System_GAMESTATE_FINISH_FAIL() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   game->Set_MonsterHP(game->Get_MonsterMaxHP() / 10);
-  if (game->Get_FinishDelay() >= 120)
-    game->Set_GameState(GAMESTATE_GAME_READY);
+  if (game->Get_FinishDelay() >= 120) game->Set_GameState(GAMESTATE_GAME_READY);
 }
 
 void Scene_Game::Update_System_GAMESTATE_FAIL() {
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   const int delay = game->Get_FailGameDelay();
-  if (!m_pDamageEffect->isPlaying())
-    m_pDamageEffect->play(0, true);
+  if (!m_pDamageEffect->isPlaying()) m_pDamageEffect->play(0, true);
   m_pUiEffectPanel->setVisible(true);
   game->Set_UiQuakeDelay(Property_Global::Get()->Get_DamageDelay());
   const bool alert = !game->Get_RobotCombine() || delay <= 73;
-  if (alert && !m_pRedAlertLayer->isVisible())
-    Show_RedAlert(Table_Action::Create_RedAlert());
-  if (game->Get_RobotCombine() && delay == 74)
-    Hide_RedAlert();
+  if (alert && !m_pRedAlertLayer->isVisible()) Show_RedAlert(Table_Action::Create_RedAlert());
+  if (game->Get_RobotCombine() && delay == 74) Hide_RedAlert();
   // The result screens come with the rewards; until then a lost battle closes
   // when its fail screen would open.
-  if (delay == 180)
-    game->Set_ExitGame(true);
+  if (delay == 180) game->Set_ExitGame(true);
 }
 
 void Scene_Game::Update_System_GAMESTATE_CLEAR() {
-  Property_Game *game = Property_Game::Get();
-  m_pFlashLayer->setOpacity(
-      static_cast<uint8_t>(std::max(m_pFlashLayer->opacity() - 10, 0)));
-  if (game->Get_ClearGameDealy() == 210)
-    game->Set_ExitGame(true);
+  Property_Game* game = Property_Game::Get();
+  m_pFlashLayer->setOpacity(static_cast<uint8_t>(std::max(m_pFlashLayer->opacity() - 10, 0)));
+  if (game->Get_ClearGameDealy() == 210) game->Set_ExitGame(true);
 }
 
 // --- input ---
 
-bool Scene_Game::OnTouchStartEvent(const engine::Touch &touch) {
-  Property_Game *game = Property_Game::Get();
-  if (Get_TutorialHoldsTouches())
-    return true;
-  if (Property_User::Get()->Get_IsTutorialStage() &&
-      game->Get_TutorialStep() == TUTORIALSTEP_FIRSTHINT) {
+bool Scene_Game::OnTouchStartEvent(const engine::Touch& touch) {
+  Property_Game* game = Property_Game::Get();
+  if (Get_TutorialHoldsTouches()) return true;
+  if (Property_User::Get()->Get_IsTutorialStage() && game->Get_TutorialStep() == TUTORIALSTEP_FIRSTHINT) {
     game->Set_TutorialStep(TUTORIALSTEP_FIRSTTOUCH);
     game->Set_OnTutorial(true);
     return true;
   }
-  for (Game_Orvo *object : {static_cast<Game_Orvo *>(m_pHint),
-                            static_cast<Game_Orvo *>(m_pController),
-                            static_cast<Game_Orvo *>(m_pCityDirection),
-                            static_cast<Game_Orvo *>(m_pRoad),
-                            static_cast<Game_Orvo *>(m_pTileMap)}) {
+  for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
+                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
+                            static_cast<Game_Orvo*>(m_pTileMap)}) {
     object->OnTouchStartEvent(ToNode(object, touch.location));
   }
   return true;
@@ -820,42 +746,32 @@ bool Scene_Game::Get_TutorialHoldsTouches() {
   return Property_Game::Get()->Get_OnTutorial() || Dialog_Tutorial::Get();
 }
 
-void Scene_Game::OnTouchMoveEvent(const engine::Touch &touch) {
-  if (Get_TutorialHoldsTouches())
-    return;
-  for (Game_Orvo *object : {static_cast<Game_Orvo *>(m_pHint),
-                            static_cast<Game_Orvo *>(m_pController),
-                            static_cast<Game_Orvo *>(m_pCityDirection),
-                            static_cast<Game_Orvo *>(m_pRoad),
-                            static_cast<Game_Orvo *>(m_pTileMap)}) {
+void Scene_Game::OnTouchMoveEvent(const engine::Touch& touch) {
+  if (Get_TutorialHoldsTouches()) return;
+  for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
+                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
+                            static_cast<Game_Orvo*>(m_pTileMap)}) {
     object->OnTouchMoveEvent(ToNode(object, touch.location));
   }
 }
 
-void Scene_Game::OnTouchEndEvent(const engine::Touch &touch) {
-  if (Get_TutorialHoldsTouches())
-    return;
-  for (Game_Orvo *object : {static_cast<Game_Orvo *>(m_pHint),
-                            static_cast<Game_Orvo *>(m_pController),
-                            static_cast<Game_Orvo *>(m_pCityDirection),
-                            static_cast<Game_Orvo *>(m_pRoad),
-                            static_cast<Game_Orvo *>(m_pTileMap)}) {
+void Scene_Game::OnTouchEndEvent(const engine::Touch& touch) {
+  if (Get_TutorialHoldsTouches()) return;
+  for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
+                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
+                            static_cast<Game_Orvo*>(m_pTileMap)}) {
     object->OnTouchEndEvent(ToNode(object, touch.location));
   }
 }
 
-void Scene_Game::Event_ButtonTouch(engine::Widget *sender,
-                                   engine::TouchEvent event) {
-  if (event != engine::TouchEvent::Ended)
-    return;
+void Scene_Game::Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event) {
+  if (event != engine::TouchEvent::Ended) return;
   Play_SFX(SFX_BUTTON_HIT);
-  if (sender == m_pPauseButton)
-    Set_PauseGame();
+  if (sender == m_pPauseButton) Set_PauseGame();
 }
 
 void Scene_Game::OnKeyReleased(int keyCode) {
-  if (keyCode != engine::kKeyBack || Dialog_SceneChange::Get())
-    return;
+  if (keyCode != engine::kKeyBack || Dialog_SceneChange::Get()) return;
   Play_SFX(SFX_BUTTON_HIT);
   Set_PauseGame();
 }
@@ -867,22 +783,20 @@ bool Scene_Game::Get_Covered() const {
 void Scene_Game::Set_PauseGame() {
   // One pause at a time, never over a cover on its way, and never under the
   // battle's own question (the pause scene would answer it unasked).
-  if (Get_Covered() || Get_Question())
-    return;
+  if (Get_Covered() || Get_Question()) return;
   Add_Cover(SCENECHANGE_CLOSE, SCENE_KIND_PAUSE);
 }
 
-void Scene_Game::Set_ShowOpenMotion() { Add_Cover(SCENECHANGE_OPEN, -1); }
+void Scene_Game::Set_ShowOpenMotion() {
+  Add_Cover(SCENECHANGE_OPEN, -1);
+}
 
 void Scene_Game::Add_Cover(int effect, int kind) {
-  Dialog_SceneChange *cover =
-      kind < 0 ? Dialog_SceneChange::createLayer(
-                     this, static_cast<SCENECHANGE_EFFECT>(effect))
-               : Dialog_SceneChange::createLayer(
-                     this, static_cast<SCENECHANGE_EFFECT>(effect),
-                     static_cast<SCENE_KIND>(kind));
-  if (cover)
-    addChild(cover);
+  Dialog_SceneChange* cover =
+      kind < 0 ? Dialog_SceneChange::createLayer(this, static_cast<SCENECHANGE_EFFECT>(effect))
+               : Dialog_SceneChange::createLayer(this, static_cast<SCENECHANGE_EFFECT>(effect),
+                                                 static_cast<SCENE_KIND>(kind));
+  if (cover) addChild(cover);
 }
 
 void Scene_Game::Set_CloseGame() {
@@ -890,22 +804,21 @@ void Scene_Game::Set_CloseGame() {
     CloseHandler()();
     return;
   }
-  Property_Game *game = Property_Game::Get();
+  Property_Game* game = Property_Game::Get();
   SCENE_KIND next = SCENE_KIND_STAGESELECT;
-  if (game->Get_StageNum() == kLastStage &&
-      game->Get_GameState() == GAMESTATE_CLEAR) {
+  if (game->Get_StageNum() == kLastStage && game->Get_GameState() == GAMESTATE_CLEAR) {
     switch (game->Get_ActNum()) {
-    case 1:
-      next = SCENE_KIND_MOVIE_ACT2;
-      break;
-    case 2:
-      next = SCENE_KIND_MOVIE_ACT3;
-      break;
-    case 3:
-      next = SCENE_KIND_MOVIE_ENDING;
-      break;
-    default:
-      break;
+      case 1:
+        next = SCENE_KIND_MOVIE_ACT2;
+        break;
+      case 2:
+        next = SCENE_KIND_MOVIE_ACT3;
+        break;
+      case 3:
+        next = SCENE_KIND_MOVIE_ENDING;
+        break;
+      default:
+        break;
     }
   }
   Add_Cover(SCENECHANGE_CLOSE, next);

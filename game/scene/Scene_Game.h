@@ -29,10 +29,10 @@ class UI_Controller;
 class UI_Hint;
 
 class Scene_Game : public Scene_Instance<Scene_Game> {
-public:
+ public:
   /// A new battle scene (with its physics world) for the selected act and
   /// stage, or survival when the profile says so.
-  static engine::Scene *createScene();
+  static engine::Scene* createScene();
 
   /// Builds the battle (run by create()).
   bool init() override;
@@ -66,15 +66,14 @@ public:
 
   // --- input ---
   /// Touches in world points; each battle object gets them in its own space.
-  bool OnTouchStartEvent(const engine::Touch &touch);
-  void OnTouchMoveEvent(const engine::Touch &touch);
-  void OnTouchEndEvent(const engine::Touch &touch);
-  void Event_ButtonTouch(engine::Widget *sender, engine::TouchEvent event);
+  bool OnTouchStartEvent(const engine::Touch& touch);
+  void OnTouchMoveEvent(const engine::Touch& touch);
+  void OnTouchEndEvent(const engine::Touch& touch);
+  void Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event);
   void OnKeyReleased(int keyCode);
 
   /// Covers the battle and pushes the pause scene over it; nothing while a
-  /// cover is on screen, the pause scene exists, or the battle's question is
-  /// open.
+  /// cover is on screen, the pause scene exists, or the battle's question is open.
   void Set_PauseGame();
   /// The opening cover shown when the battle comes back from the pause scene.
   void Set_ShowOpenMotion();
@@ -90,33 +89,33 @@ public:
   static void Set_CloseHandler(std::function<void()> handler);
 
   // --- what the autoplayer, the trace and tests read ---
-  Object_TileMap *Get_TileMap() const { return m_pTileMap; }
-  Object_RobotCombine *Get_RobotCombine() const { return m_pRobotCombine; }
-  engine::Node *Get_HintPanel() const { return m_pHintPanel; }
-  engine::Node *Get_UiEffectPanel() const { return m_pUiEffectPanel; }
-  engine::Node *Get_ReadySign() const { return m_pReadySign; }
-  engine::Node *Get_AttackSign() const { return m_pAttackSign; }
-  engine::Node *Get_FinishSign() const { return m_pFinishSign; }
-  engine::Node *Get_ItemLetter() const { return m_pItemLetter; }
-  engine::Node *Get_Warning() const { return m_pWarning; }
-  engine::ColorLayer *Get_RedAlertLayer() const { return m_pRedAlertLayer; }
-  engine::ColorLayer *Get_FlashLayer() const { return m_pFlashLayer; }
-  engine::Button *Get_PauseButton() const { return m_pPauseButton; }
+  Object_TileMap* Get_TileMap() const { return m_pTileMap; }
+  Object_RobotCombine* Get_RobotCombine() const { return m_pRobotCombine; }
+  engine::Node* Get_HintPanel() const { return m_pHintPanel; }
+  engine::Node* Get_UiEffectPanel() const { return m_pUiEffectPanel; }
+  engine::Node* Get_ReadySign() const { return m_pReadySign; }
+  engine::Node* Get_AttackSign() const { return m_pAttackSign; }
+  engine::Node* Get_FinishSign() const { return m_pFinishSign; }
+  engine::Node* Get_ItemLetter() const { return m_pItemLetter; }
+  engine::Node* Get_Warning() const { return m_pWarning; }
+  engine::ColorLayer* Get_RedAlertLayer() const { return m_pRedAlertLayer; }
+  engine::ColorLayer* Get_FlashLayer() const { return m_pFlashLayer; }
+  engine::Button* Get_PauseButton() const { return m_pPauseButton; }
   /// The battle's own question (the tutorial question), while it is open.
-  Dialog_NormalConfirm *Get_Question() const;
+  Dialog_NormalConfirm* Get_Question() const;
 
-private:
+ private:
   struct Sign {
-    engine::Node *node = nullptr; // child of the layer or the game panel
-    engine::Timeline *timeline = nullptr; // runs on the node
+    engine::Node* node = nullptr;          // child of the layer or the game panel
+    engine::Timeline* timeline = nullptr;  // runs on the node
   };
   /// Loads a sign layout, hidden, with its timeline held still; a missing one
   /// is reported and stands in as an empty node that ends at once.
-  Sign Load_Sign(const char *path, engine::Node *parent, engine::Vec2 position);
-  static void Play_Sign(Sign &sign);
-  static bool Get_SignEnded(const Sign &sign);
+  Sign Load_Sign(const char* path, engine::Node* parent, engine::Vec2 position);
+  static void Play_Sign(Sign& sign);
+  static bool Get_SignEnded(const Sign& sign);
   void Ease_HintPanel(float targetY);
-  void Show_RedAlert(engine::Action *blink);
+  void Show_RedAlert(engine::Action* blink);
   void Hide_RedAlert();
   void Add_Cover(int effect, int kind);
   void Ask_TutorialQuestion();
@@ -127,32 +126,30 @@ private:
   /// Whether a closing cover or a pause is already on its way.
   bool Get_Covered() const;
 
-  engine::Node *m_pLayoutRoot = nullptr;
-  engine::Button *m_pPauseButton = nullptr;
-  engine::Node *m_pUiPanel = nullptr;
-  engine::Node *m_pGameUiPanel = nullptr;
-  engine::Node *m_pUiEffectPanel = nullptr;
-  engine::Timeline *m_pDamageEffect = nullptr;
+  engine::Node* m_pLayoutRoot = nullptr;
+  engine::Button* m_pPauseButton = nullptr;
+  engine::Node* m_pUiPanel = nullptr;
+  engine::Node* m_pGameUiPanel = nullptr;
+  engine::Node* m_pUiEffectPanel = nullptr;
+  engine::Timeline* m_pDamageEffect = nullptr;
   Sign m_ReadySign, m_AttackSign, m_ItemLetterSign, m_FinishSign, m_WarningSign;
-  engine::Node *m_pReadySign = nullptr;
-  engine::Node *m_pAttackSign = nullptr;
-  engine::Node *m_pItemLetter = nullptr;
-  engine::Node *m_pFinishSign = nullptr;
-  engine::Node *m_pWarning = nullptr;
-  engine::Node *m_pGamePanel = nullptr;
-  engine::Node *m_pDirectionPanel = nullptr;
-  engine::Node *m_pTilePanel = nullptr;
-  engine::Node *m_pHintPanel = nullptr;
-  engine::ColorLayer *m_pRedAlertLayer = nullptr;
-  engine::ColorLayer *m_pFlashLayer = nullptr;
-  UI_Hint *m_pHint = nullptr;
-  UI_Controller *m_pController = nullptr;
-  Object_CityDirection *m_pCityDirection = nullptr;
-  Object_Road *m_pRoad = nullptr;
-  Object_TileMap *m_pTileMap = nullptr;
-  Object_RobotCombine *m_pRobotCombine =
-      nullptr; // child until the assembly is over
-  Effect_ActionObject *m_pCombineSign = nullptr;
-  engine::Ref<Dialog_NormalConfirm>
-      m_pQuestion; // the tutorial question; kept to tell it apart
+  engine::Node* m_pReadySign = nullptr;
+  engine::Node* m_pAttackSign = nullptr;
+  engine::Node* m_pItemLetter = nullptr;
+  engine::Node* m_pFinishSign = nullptr;
+  engine::Node* m_pWarning = nullptr;
+  engine::Node* m_pGamePanel = nullptr;
+  engine::Node* m_pDirectionPanel = nullptr;
+  engine::Node* m_pTilePanel = nullptr;
+  engine::Node* m_pHintPanel = nullptr;
+  engine::ColorLayer* m_pRedAlertLayer = nullptr;
+  engine::ColorLayer* m_pFlashLayer = nullptr;
+  UI_Hint* m_pHint = nullptr;
+  UI_Controller* m_pController = nullptr;
+  Object_CityDirection* m_pCityDirection = nullptr;
+  Object_Road* m_pRoad = nullptr;
+  Object_TileMap* m_pTileMap = nullptr;
+  Object_RobotCombine* m_pRobotCombine = nullptr;  // child until the assembly is over
+  Effect_ActionObject* m_pCombineSign = nullptr;
+  engine::Ref<Dialog_NormalConfirm> m_pQuestion;  // the tutorial question; kept to tell it apart
 };
