@@ -3,19 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/node.h"
+#include "tween.h"
 
 namespace engine {
 namespace {
-// Sums of 1/60 s steps land a hair off whole seconds; an action counts as
-// finished within this much of its end.
-constexpr double kEndTolerance = 1e-5;
-
-// Rounds to the nearest byte; the value is never negative.
-uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
-  return uint8_t(float(a) + (float(b) - float(a)) * t + 0.5f);
-}
+constexpr double kEndTolerance = kActionEndTolerance;
 
 std::vector<Ref<Action>> toRefs(std::initializer_list<Action*> actions) {
   std::vector<Ref<Action>> refs;
@@ -52,6 +47,11 @@ float TimedAction::overshoot() const {
 
 // --- the concrete timed actions ---
 
+bool MoveTo::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(MoveTo)) return false;
+  out.timed(TweenKind::MoveTo, duration(), to_.x, to_.y);
+  return true;
+}
 MoveTo* MoveTo::create(float seconds, Vec2 destination) {
   return autoreleased<MoveTo>(seconds, destination);
 }
@@ -63,6 +63,11 @@ void MoveTo::update(float t) {
   target()->setPosition(from_ + (to_ - from_) * t);
 }
 
+bool MoveBy::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(MoveBy)) return false;
+  out.timed(TweenKind::MoveBy, duration(), delta_.x, delta_.y);
+  return true;
+}
 MoveBy* MoveBy::create(float seconds, Vec2 delta) {
   return autoreleased<MoveBy>(seconds, delta);
 }
@@ -74,6 +79,11 @@ void MoveBy::update(float t) {
   target()->setPosition(from_ + delta_ * t);
 }
 
+bool ScaleTo::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(ScaleTo)) return false;
+  out.timed(TweenKind::ScaleTo, duration(), toX_, toY_);
+  return true;
+}
 ScaleTo* ScaleTo::create(float seconds, float scale) {
   return autoreleased<ScaleTo>(seconds, scale, scale);
 }
@@ -89,6 +99,11 @@ void ScaleTo::update(float t) {
   target()->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
 }
 
+bool RotateBy::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(RotateBy)) return false;
+  out.timed(TweenKind::RotateBy, duration(), delta_);
+  return true;
+}
 RotateBy* RotateBy::create(float seconds, float degrees) {
   return autoreleased<RotateBy>(seconds, degrees);
 }
@@ -100,6 +115,11 @@ void RotateBy::update(float t) {
   target()->setRotation(from_ + delta_ * t);
 }
 
+bool FadeTo::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(FadeTo)) return false;
+  out.timed(TweenKind::FadeTo, duration(), to_);
+  return true;
+}
 FadeTo* FadeTo::create(float seconds, uint8_t opacity) {
   return autoreleased<FadeTo>(seconds, opacity);
 }
@@ -111,6 +131,11 @@ void FadeTo::update(float t) {
   target()->setOpacity(lerpByte(from_, to_, t));
 }
 
+bool TintTo::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(TintTo)) return false;
+  out.timed(TweenKind::TintTo, duration(), to_.r, to_.g, to_.b);
+  return true;
+}
 TintTo* TintTo::create(float seconds, Color3 color) {
   return autoreleased<TintTo>(seconds, color);
 }
@@ -139,6 +164,11 @@ void Blink::stop() {
   if (target()) target()->setVisible(wasVisible_);
 }
 
+bool Delay::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(Delay)) return false;
+  out.timed(TweenKind::Delay, duration());
+  return true;
+}
 Delay* Delay::create(float seconds) {
   return autoreleased<Delay>(seconds);
 }
@@ -159,6 +189,15 @@ void CallBack::update(float) {
 }
 
 // --- Sequence ---
+
+bool Sequence::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(Sequence)) return false;
+  const uint32_t at = out.open(TweenKind::Sequence);
+  for (const auto& a : actions_)
+    if (!out.add(a.get())) return false;
+  out.close(at, duration());
+  return true;
+}
 
 Sequence* Sequence::create(std::initializer_list<Action*> actions) {
   return autoreleased<Sequence>(toRefs(actions));
@@ -210,6 +249,15 @@ float Sequence::duration() const {
 
 // --- Spawn ---
 
+bool Spawn::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(Spawn)) return false;
+  const uint32_t at = out.open(TweenKind::Spawn);
+  for (const auto& a : actions_)
+    if (!out.add(a.get())) return false;
+  out.close(at, duration());
+  return true;
+}
+
 Spawn* Spawn::create(std::initializer_list<Action*> actions) {
   return autoreleased<Spawn>(toRefs(actions));
 }
@@ -259,6 +307,14 @@ float Spawn::duration() const {
 
 // --- RepeatForever ---
 
+bool RepeatForever::compileTo(TweenBuilder& out) const {
+  if (typeid(*this) != typeid(RepeatForever)) return false;
+  const uint32_t at = out.open(TweenKind::Repeat);
+  if (!out.add(inner_.get())) return false;
+  out.close(at, duration());
+  return true;
+}
+
 RepeatForever* RepeatForever::create(Action* action) {
   return autoreleased<RepeatForever>(action);
 }
@@ -279,75 +335,6 @@ void RepeatForever::step(float seconds) {
     if (left <= 0 || inner_->duration() <= 0 || left >= seconds) break;
     inner_->step(left);
   }
-}
-
-// --- ActionManager ---
-
-void ActionManager::add(Action* action, Node* target) {
-  action->start(target);
-  entries_.push_back({Ref<Action>(action), target, true});
-}
-
-void ActionManager::remove(Action* action) {
-  for (auto& e : entries_) {
-    if (e.alive && e.action.get() == action) {
-      e.alive = false;
-      hasDead_ = true;
-      e.action->stop();
-    }
-  }
-  if (!stepping_) compact();
-}
-
-void ActionManager::removeAllFor(Node* target) {
-  bool any = false;
-  for (auto& e : entries_) {
-    if (e.alive && e.target == target) {
-      e.alive = false;
-      hasDead_ = true;
-      e.action->stop();
-      any = true;
-    }
-  }
-  if (any && !stepping_) compact();
-}
-
-std::size_t ActionManager::countFor(const Node* target) const {
-  return std::size_t(std::count_if(entries_.begin(), entries_.end(),
-                                   [&](const Entry& e) { return e.alive && e.target == target; }));
-}
-
-void ActionManager::step(float seconds) {
-  stepping_ = true;
-  const std::size_t count = entries_.size();  // actions started now wait a frame
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!entries_[i].alive || !entries_[i].target->isRunning()) continue;
-    // Actions that run outside code hold their node for the frame; the action
-    // itself stays alive in `entries_` until the compaction after the loop.
-    Action* action = entries_[i].action.get();
-    action->step(seconds);
-    if (entries_[i].alive && action->isDone()) {
-      entries_[i].alive = false;
-      hasDead_ = true;
-      action->stop();
-    }
-  }
-  stepping_ = false;
-  compact();
-}
-
-void ActionManager::clear() {
-  for (auto& e : entries_)
-    if (e.alive) e.action->stop();
-  entries_.clear();
-  hasDead_ = false;
-}
-
-void ActionManager::compact() {
-  if (!hasDead_) return;
-  hasDead_ = false;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
-                 entries_.end());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "engine/math.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Node;
+class TweenBuilder;
 
 class Action : public RefCounted {
  public:
@@ -48,11 +50,23 @@ class Action : public RefCounted {
   /// running outside code, which may remove or destroy the node while the
   /// action (or the container it is in) still has work to do on it.
   void holdTargetForThisFrame();
+  /// Describes this action to the flat tween store; false (the default) keeps
+  /// it on the general path. Only the built-in kinds say yes, and only for
+  /// their own exact type, so a subclass with its own behaviour is never
+  /// flattened.
+  virtual bool compileTo(TweenBuilder&) const { return false; }
 
  private:
+  friend class ActionManager;
+  friend class TweenBuilder;
   Node* target_ = nullptr;
   int tag_ = -1;
   bool done_ = false;
+  // The manager's handle of the latest run: a slot and its generation, so a
+  // stale handle of a finished run never reaches a newer one in the same slot.
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+  uint32_t runs_ = 0;  // runs of this object the manager holds
 };
 
 /// An action of fixed length whose effect depends on progress 0..1.
@@ -82,6 +96,7 @@ class MoveTo : public TimedAction {
   void start(Node* target) override;
 
  protected:
+  bool compileTo(TweenBuilder& out) const override;
   void update(float t) override;
 
  private:
@@ -95,6 +110,7 @@ class MoveBy : public TimedAction {
   void start(Node* target) override;
 
  protected:
+  bool compileTo(TweenBuilder& out) const override;
   void update(float t) override;
 
  private:
@@ -109,6 +125,7 @@ class ScaleTo : public TimedAction {
   void start(Node* target) override;
 
  protected:
+  bool compileTo(TweenBuilder& out) const override;
   void update(float t) override;
 
  private:
@@ -123,6 +140,7 @@ class RotateBy : public TimedAction {
   void start(Node* target) override;
 
  protected:
+  bool compileTo(TweenBuilder& out) const override;
   void update(float t) override;
 
  private:
@@ -136,6 +154,7 @@ class FadeTo : public TimedAction {
   void start(Node* target) override;
 
  protected:
+  bool compileTo(TweenBuilder& out) const override;
   void update(float t) override;
 
  private:
@@ -149,6 +168,7 @@ class TintTo : public TimedAction {
   void start(Node* target) override;
 
  protected:
+  bool compileTo(TweenBuilder& out) const override;
   void update(float t) override;
 
  private:
@@ -177,6 +197,7 @@ class Delay : public TimedAction {
   using TimedAction::TimedAction;
 
  protected:
+  bool compileTo(TweenBuilder& out) const override;
   void update(float) override {}
 };
 
@@ -207,6 +228,9 @@ class Sequence : public Action {
   float overshoot() const override { return overshoot_; }
   float duration() const override;
 
+ protected:
+  bool compileTo(TweenBuilder& out) const override;
+
  private:
   std::vector<Ref<Action>> actions_;
   std::size_t index_ = 0;
@@ -225,6 +249,9 @@ class Spawn : public Action {
   float overshoot() const override;
   float duration() const override;
 
+ protected:
+  bool compileTo(TweenBuilder& out) const override;
+
  private:
   std::vector<Ref<Action>> actions_;
   std::vector<bool> stopped_;
@@ -240,15 +267,31 @@ class RepeatForever : public Action {
   void stop() override { inner_->stop(); }
   float duration() const override { return -1; }
 
+ protected:
+  bool compileTo(TweenBuilder& out) const override;
+
  private:
   Ref<Action> inner_;
 };
 
 /// Every action that runs, in the order started. Owned by the director.
+///
+/// Chains made only of the built-in kinds (move, scale, rotate, fade, tint,
+/// delay, sequence, spawn, repeat forever) are compiled when they start into
+/// flat records stepped in one tight loop; everything else (call-backs, blinks,
+/// timelines, custom actions) is stepped through `Action::step`. Both kinds
+/// step in one shared starting order, so which path an action takes never
+/// changes what a frame does.
 class ActionManager {
  public:
+  ActionManager();
+  ~ActionManager();
+  ActionManager(const ActionManager&) = delete;
+  ActionManager& operator=(const ActionManager&) = delete;
+
   void add(Action* action, Node* target);
   void remove(Action* action);
+  /// Stops the node's actions; costs only as much as the node has.
   void removeAllFor(Node* target);
   std::size_t countFor(const Node* target) const;
   /// Steps the actions of running nodes in starting order; actions started
@@ -256,16 +299,15 @@ class ActionManager {
   void step(float seconds);
   void clear();
 
+  /// With `false`, actions started from now on all take the general path
+  /// (for tests and benchmarks that compare the two paths).
+  void setFlatTweens(bool enabled);
+  /// Chains running in the flat store.
+  std::size_t flatCount() const;
+
  private:
-  struct Entry {
-    Ref<Action> action;
-    Node* target;
-    bool alive;
-  };
-  void compact();
-  std::vector<Entry> entries_;
-  bool stepping_ = false;
-  bool hasDead_ = false;
+  struct Store;
+  std::unique_ptr<Store> store_;
 };
 
 }  // namespace engine

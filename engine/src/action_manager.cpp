@@ -1,0 +1,262 @@
+// The action manager: runs every started action in starting order; see action.h.
+//
+// Chains of built-in kinds live in the flat store (`chains`, their ops packed
+// in `ops` in the same order); the rest in `general`. Each run has a slot
+// whose generation changes when the run ends, so an action object can find
+// its own run in constant time and a stale one never finds another's. Each
+// node keeps the slots of its runs in starting order, so stopping a node's
+// actions touches only those.
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/action.h"
+#include "engine/node.h"
+#include "tween.h"
+
+namespace engine {
+
+struct ActionManager::Store {
+  struct Slot {
+    uint32_t generation = 0;
+    uint32_t index = 0;  // into `chains` or `general`
+    bool flat = false;
+    bool live = false;
+  };
+  struct General {
+    Ref<Action> action;
+    Node* target;
+    uint64_t order;  // starting order, shared with the chains
+    uint32_t slot;
+    bool alive;
+  };
+  struct Chain {
+    Node* target;
+    uint32_t firstOp;
+    uint32_t opCount;
+    uint64_t order;
+    uint32_t slot;
+    bool alive;
+    Ref<Action> action;  // kept alive while it runs, and told when it is done
+  };
+
+  std::vector<Chain> chains;
+  std::vector<TweenOp> ops;
+  std::vector<General> general;
+  std::vector<Slot> slots;
+  std::vector<uint32_t> freeSlots;
+  std::unordered_map<const Node*, std::vector<uint32_t>> perNode;
+  uint64_t nextOrder = 0;
+  bool stepping = false;
+  bool hasDead = false;
+  bool flatEnabled = true;
+
+  uint32_t takeSlot(bool flat, uint32_t index) {
+    uint32_t slot;
+    if (!freeSlots.empty()) {
+      slot = freeSlots.back();
+      freeSlots.pop_back();
+    } else {
+      slot = uint32_t(slots.size());
+      slots.emplace_back();
+    }
+    slots[slot].index = index;
+    slots[slot].flat = flat;
+    slots[slot].live = true;
+    return slot;
+  }
+
+  void track(Action* action, Node* target, uint32_t slot) {
+    perNode[target].push_back(slot);
+    action->slot_ = slot;
+    action->generation_ = slots[slot].generation;
+    ++action->runs_;
+  }
+
+  bool owns(const Action* action) const {
+    return action->runs_ > 0 && action->slot_ < slots.size() && slots[action->slot_].live &&
+           slots[action->slot_].generation == action->generation_;
+  }
+
+  // Ends a run: it is skipped from now on and dropped at the next compaction.
+  void kill(uint32_t slot) {
+    Slot& s = slots[slot];
+    if (!s.live) return;
+    s.live = false;
+    ++s.generation;
+    freeSlots.push_back(slot);
+    hasDead = true;
+    Action* action;
+    Node* target;
+    if (s.flat) {
+      Chain& c = chains[s.index];
+      c.alive = false;
+      action = c.action.get();
+      target = c.target;
+    } else {
+      General& g = general[s.index];
+      g.alive = false;
+      action = g.action.get();
+      target = g.target;
+    }
+    --action->runs_;
+    auto it = perNode.find(target);
+    if (it != perNode.end()) {
+      auto& list = it->second;
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == slot) {
+          list.erase(list.begin() + std::ptrdiff_t(i));
+          break;
+        }
+      }
+      if (list.empty()) perNode.erase(it);
+    }
+    // Built-in kinds have nothing to undo; others (a blink) may.
+    if (!s.flat) action->stop();
+  }
+
+  void stepChain(std::size_t index, float seconds) {
+    Chain& c = chains[index];
+    if (!c.alive || !c.target->isRunning()) return;
+    TweenOp* first = &ops[c.firstOp];
+    tweenStep(first, c.target, seconds);
+    if (first->done) {
+      c.action->setDone(true);
+      kill(c.slot);
+    }
+  }
+
+  void stepGeneral(std::size_t index, float seconds) {
+    if (!general[index].alive || !general[index].target->isRunning()) return;
+    // Actions that run outside code hold their node for the frame; the action
+    // itself stays alive in `general` until the compaction after the loop.
+    Action* action = general[index].action.get();
+    action->step(seconds);
+    if (general[index].alive && action->isDone()) kill(general[index].slot);
+  }
+
+  void compact() {
+    if (!hasDead) return;
+    hasDead = false;
+    std::size_t keptChains = 0, keptOps = 0;
+    for (std::size_t i = 0; i < chains.size(); ++i) {
+      Chain& c = chains[i];
+      if (!c.alive) continue;
+      if (c.firstOp != keptOps)
+        std::copy(ops.begin() + c.firstOp, ops.begin() + c.firstOp + c.opCount,
+                  ops.begin() + std::ptrdiff_t(keptOps));
+      c.firstOp = uint32_t(keptOps);
+      keptOps += c.opCount;
+      slots[c.slot].index = uint32_t(keptChains);
+      if (i != keptChains) chains[keptChains] = std::move(c);
+      ++keptChains;
+    }
+    chains.resize(keptChains);
+    ops.resize(keptOps);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < general.size(); ++i) {
+      if (!general[i].alive) continue;
+      slots[general[i].slot].index = uint32_t(kept);
+      if (i != kept) general[kept] = std::move(general[i]);
+      ++kept;
+    }
+    general.resize(kept);
+  }
+};
+
+ActionManager::ActionManager() : store_(std::make_unique<Store>()) {}
+ActionManager::~ActionManager() = default;
+
+void ActionManager::add(Action* action, Node* target) {
+  Store& s = *store_;
+  Ref<Action> hold(action);
+  const uint64_t order = s.nextOrder++;
+  if (s.flatEnabled) {
+    TweenBuilder builder;
+    if (builder.add(action)) {
+      action->Action::start(target);
+      const uint32_t firstOp = uint32_t(s.ops.size());
+      s.ops.insert(s.ops.end(), builder.ops.begin(), builder.ops.end());
+      tweenStart(&s.ops[firstOp], target);
+      const uint32_t slot = s.takeSlot(true, uint32_t(s.chains.size()));
+      s.chains.push_back({target, firstOp, uint32_t(builder.ops.size()), order, slot, true, hold});
+      s.track(action, target, slot);
+      return;
+    }
+  }
+  action->start(target);
+  const uint32_t slot = s.takeSlot(false, uint32_t(s.general.size()));
+  s.general.push_back({hold, target, order, slot, true});
+  s.track(action, target, slot);
+}
+
+void ActionManager::remove(Action* action) {
+  Store& s = *store_;
+  if (!action || action->runs_ == 0) return;
+  if (s.owns(action)) s.kill(action->slot_);
+  // The same object started more than once: find its other runs.
+  if (action->runs_ > 0) {
+    for (std::size_t i = 0; i < s.general.size(); ++i)
+      if (s.general[i].alive && s.general[i].action.get() == action) s.kill(s.general[i].slot);
+    for (std::size_t i = 0; i < s.chains.size(); ++i)
+      if (s.chains[i].alive && s.chains[i].action.get() == action) s.kill(s.chains[i].slot);
+  }
+  if (!s.stepping) s.compact();
+}
+
+void ActionManager::removeAllFor(Node* target) {
+  Store& s = *store_;
+  auto it = s.perNode.find(target);
+  if (it == s.perNode.end()) return;
+  const std::vector<uint32_t> runs = it->second;  // `kill` edits the list
+  for (uint32_t slot : runs) s.kill(slot);
+  if (!s.stepping) s.compact();
+}
+
+std::size_t ActionManager::countFor(const Node* target) const {
+  auto it = store_->perNode.find(target);
+  return it == store_->perNode.end() ? 0 : it->second.size();
+}
+
+void ActionManager::step(float seconds) {
+  Store& s = *store_;
+  s.stepping = true;
+  // Actions started during the step wait a frame.
+  const std::size_t chainEnd = s.chains.size(), generalEnd = s.general.size();
+  std::size_t c = 0, g = 0;
+  for (;;) {
+    const uint64_t nextGeneral = g < generalEnd ? s.general[g].order : std::numeric_limits<uint64_t>::max();
+    for (; c < chainEnd && s.chains[c].order < nextGeneral; ++c) s.stepChain(c, seconds);
+    if (g >= generalEnd) break;
+    s.stepGeneral(g++, seconds);
+  }
+  s.stepping = false;
+  s.compact();
+}
+
+void ActionManager::clear() {
+  Store& s = *store_;
+  std::vector<uint32_t> live;
+  for (const auto& g : s.general)
+    if (g.alive) live.push_back(g.slot);
+  for (const auto& c : s.chains)
+    if (c.alive) live.push_back(c.slot);
+  for (uint32_t slot : live) s.kill(slot);
+  s.chains.clear();
+  s.ops.clear();
+  s.general.clear();
+  s.perNode.clear();
+  s.hasDead = false;
+}
+
+void ActionManager::setFlatTweens(bool enabled) {
+  store_->flatEnabled = enabled;
+}
+
+std::size_t ActionManager::flatCount() const {
+  std::size_t n = 0;
+  for (const auto& c : store_->chains) n += c.alive ? 1 : 0;
+  return n;
+}
+
+}  // namespace engine
