@@ -271,11 +271,14 @@ bool Property_User::Save_Data(std::string* error) {
   if (engine::KeyValueStore::shared().set(kStoreKey, Table_Game::Get_EncDecryptText(Get_SaveText()),
                                           &writeError)) {
     Game_Trace::Trace_Save(true);
+    m_bSaveFailing = false;
     return true;
   }
   Game_Trace::Trace_Save(false);
-  const std::string message = StoreName() + ": the profile could not be saved: " + writeError;
-  Report(message);
+  const std::string message = StoreName() + ": the profile could not be saved: " + writeError +
+                              "; the last saved profile is kept and the game plays on";
+  if (!m_bSaveFailing) Report(message);
+  m_bSaveFailing = true;
   if (error) *error = message;
   return false;
 }

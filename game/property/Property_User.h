@@ -43,9 +43,11 @@ class Property_User {
   /// and selects the next act to play. Unsaved fields are left alone. May
   /// build the table registry, which throws Table_Error on a broken table file.
   void Load_Data();
-  /// Writes the saved fields, scrambled, under "userinfo". False, with one
+  /// Writes the saved fields, scrambled, under "userinfo". False, with a
   /// message naming the store file, when the store cannot be written (the
-  /// previous save is then untouched).
+  /// previous save is then untouched and the game plays on). The message is
+  /// told once for a run of failing saves: a full disk does not repeat it at
+  /// every save; the first failure after a save that worked tells it again.
   bool Save_Data(std::string* error = nullptr);
   /// True once Load_Data has run.
   bool Get_LoadedInfomation() const { return m_bLoadedInformation; }
@@ -158,4 +160,5 @@ class Property_User {
   std::vector<std::unique_ptr<Property_Robot>> m_InventoryList;
   std::vector<std::unique_ptr<Property_Robot>> m_EquipList;
   std::string m_LoadProblem;
+  bool m_bSaveFailing = false;  // the last save failed and said so
 };
