@@ -13,9 +13,9 @@
 
 #include "app/Asset_Check.h"
 #include "app/Dialog_SceneChange.h"
+#include "app/Game_Application.h"
 #include "app/Game_Trace.h"
 #include "autoplay.h"
-#include "demo/demo_scene.h"
 #include "desktop_host.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -34,10 +34,10 @@
 #include "property/Property_User.h"
 #include "sandbox.h"
 #include "scene/Scene_Game.h"
-#include "scene/Scene_Pause.h"
 #include "sound/Effect_Sound.h"
 #include "startup.h"
 #include "stderr_hold.h"
+#include "table/Table_Error.h"
 #include "table/Table_Random.h"
 
 namespace voltaris {
@@ -59,20 +59,38 @@ void seedRandom(uint32_t seed) {
   srand48(long(seed));
 }
 
-// The battle of --stage, on the saved profile, whatever is unlocked; the
-// program ends when it closes.
-engine::Scene* startBattle(const Options::Stage& stage, std::optional<uint32_t> seed) {
+// The battle of --stage, on the saved profile, whatever is unlocked, with
+// every scene made as the game makes it; the program ends when it closes.
+void startBattle(const Options::Stage& stage) {
+  Game_Application::Set_ScreenSetting();
+  Game_Application::Set_SceneFactories();
   Property_User* user = Property_User::Get();
   user->Load_Data();
   user->Set_SurvaivalMode(stage.survival);
   Property_Global::Get()->Set_SelectedAct(stage.act);
   Property_Global::Get()->Set_SelectedStage(stage.stage);
   Effect_Sound::Create();
-  if (seed) Scene_Game::Set_SeedSource([seed] { return long(*seed); });
   Scene_Game::Set_CloseHandler([] { engine::Director::instance().end(); });
-  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_GAME, [] { return Scene_Game::createScene(); });
-  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
-  return Scene_Game::createScene();
+  engine::Scene* battle = Scene_Game::createScene();
+  applyLetterbox(*battle);
+  engine::Director::instance().runWithScene(battle);
+}
+
+// The first scene: the battle of --stage, or the game from its logo. False,
+// with one line naming the file, when a table file is broken.
+bool startGame(const Options& options) {
+  if (options.seed) Scene_Game::Set_SeedSource([seed = *options.seed] { return long(seed); });
+  try {
+    if (options.stage) {
+      startBattle(*options.stage);
+    } else {
+      Game_Application::Set_Launch();
+    }
+  } catch (const Table_Error& error) {
+    std::cerr << "voltaris: " << error.what() << "\n";
+    return false;
+  }
+  return true;
 }
 
 // Where the input of a session comes from and goes to: recorded as it
@@ -272,9 +290,6 @@ int runProgram(int argc, char** argv) {
   engine::Files::setAssetRoot(assets);
 
   if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
-  // Before any window opens: nothing to show without it.
-  if (!options.stage && !checkDemoScene(std::cerr)) return 1;
-
   // Files written at the end or along the way are checked now, not after a whole run.
   if (!options.screenshot.empty() && !canWrite(options.screenshot, &error)) {
     std::cerr << "voltaris: " << options.screenshot << ": cannot write the screenshot (" << error << ")\n";
@@ -352,11 +367,8 @@ int runProgram(int argc, char** argv) {
   }
 
   engine::Director& director = engine::Director::instance();
-  director.setWindowTitle("VOLTARIS");
-  const engine::Size frame = window ? window->frameSize() : options.device.value_or(engine::Size{720, 1280});
-  director.setFrameSize(frame);
-  director.setDesignResolution(designSizeForFrame(frame), engine::FitPolicy::ShowAll);
-  director.setFrameInterval(1.0 / 60.0);
+  director.setFrameSize(window ? window->frameSize() : options.device.value_or(engine::Size{720, 1280}));
+  Game_Application::Set_ScreenSetting();
   if (session.player && director.designSize() != session.player->recording().header.design) {
     const engine::Size recorded = session.player->recording().header.design;
     std::cerr << "voltaris: " << options.replay << " was recorded on a " << int(recorded.width) << "x"
@@ -392,9 +404,25 @@ int runProgram(int argc, char** argv) {
 
   const ScopedDesktopHost host(saveDir, options.headless);
   if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
-  engine::Scene* scene = options.stage ? startBattle(*options.stage, options.seed) : createDemoScene();
-  applyLetterbox(*scene);
-  director.runWithScene(scene);
+  // The game's own process-wide state goes with the run, so a next run in the
+  // same process (the tests) starts as the program does.
+  struct GameCloser {
+    ~GameCloser() {
+      Scene_Game::Set_CloseHandler(nullptr);
+      Scene_Game::Set_SeedSource(nullptr);
+      Dialog_SceneChange::Clear_SceneFactories();
+      engine::Director::instance().reset();
+      Effect_Sound::Destroy();
+      Property_User::Clear();
+      engine::TextureCache::shared().clear();
+      engine::ReleasePool::drain();
+    }
+  } gameCloser;
+  if (!startGame(options)) {
+    director.reset();
+    engine::sdl::uninstallText();
+    return 1;
+  }
 
   if (window) {
     runWindow(*window, options.frames, session);

@@ -5,14 +5,13 @@
 #include <system_error>
 
 #include "app/Dialog_SceneChange.h"
+#include "app/Game_Application.h"
 #include "engine/scene.h"
 
 namespace voltaris {
 
 engine::Size designSizeForFrame(engine::Size frame) {
-  if (frame == engine::Size{768, 1024} || frame == engine::Size{1536, 2048}) return {960, 1280};
-  if (frame == engine::Size{320, 480}) return {854, 1280};
-  return {720, 1280};
+  return Game_Application::Get_DesignSizeForFrame(frame);
 }
 
 std::string applyLetterbox(engine::Scene& scene) {

@@ -11,6 +11,7 @@
 #include "engine/texture.h"
 #include "object/Object_RobotCombine.h"
 #include "scene/Scene_Pause.h"
+#include "scene/Scene_Title.h"
 #include "table/Table_Car.h"
 #include "table/Table_Check.h"
 #include "table/Table_City.h"
@@ -130,6 +131,7 @@ std::vector<std::string> Get_ImageAssetPaths() {
   AddAll(paths,
          {"Image/UI/Background/ipad_letterboxcover.png", "Image/UI/Background/3gs_letterboxcover.png"});
   AddAll(paths, Scene_Pause::Get_KoreanImagePaths());
+  AddAll(paths, Scene_Title::Get_KoreanImagePaths());
   AddAll(paths, Object_RobotCombine::Get_SkyImagePaths());
   return paths;
 }

@@ -1,9 +1,47 @@
-// The device lifecycle; see Game_Application.h.
+// The application object; see Game_Application.h.
 #include "app/Game_Application.h"
 
+#include "app/Dialog_SceneChange.h"
 #include "engine/director.h"
+#include "property/Property_Global.h"
 #include "scene/Scene_Game.h"
+#include "scene/Scene_Logo.h"
+#include "scene/Scene_Pause.h"
+#include "scene/Scene_Title.h"
 #include "sound/Effect_Sound.h"
+
+engine::Size Game_Application::Get_DesignSizeForFrame(engine::Size frame) {
+  if (frame == engine::Size{768, 1024} || frame == engine::Size{1536, 2048}) return {960, 1280};
+  if (frame == engine::Size{320, 480}) return {854, 1280};
+  return Property_Global::Get()->Get_ScreenSize();
+}
+
+void Game_Application::Set_ScreenSetting() {
+  engine::Director& director = engine::Director::instance();
+  director.setWindowTitle(kTitle);
+  // The settings' policy is 2: the whole design area shown, scaled uniformly,
+  // with bars where the screen's shape differs.
+  director.setDesignResolution(
+      Get_DesignSizeForFrame(director.frameSize()),
+      static_cast<engine::FitPolicy>(Property_Global::Get()->Get_ResolutionPolicy()));
+  director.setFrameInterval(1.0 / 60.0);
+}
+
+void Game_Application::Set_SceneFactories() {
+  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_TITLE, [] { return Scene_Title::createScene(); });
+  // The tutorial battle is the battle: the cover marks it before making it.
+  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_GAME, [] { return Scene_Game::createScene(); });
+  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
+}
+
+bool Game_Application::Set_Launch() {
+  Set_ScreenSetting();
+  Set_SceneFactories();
+  engine::Scene* logo = Scene_Logo::createScene();
+  Dialog_SceneChange::Set_LetterboxCover(logo);
+  engine::Director::instance().runWithScene(logo);
+  return true;
+}
 
 void Game_Application::Set_EnterBackground() {
   engine::Director::instance().stopAnimation();

@@ -1,11 +1,40 @@
-// The application's side of the device lifecycle: going to the background
-// stops the frame loop, pauses the music and pauses a running battle;
-// coming back starts the loop and the music again. The battle stays paused:
-// the player leaves the pause scene by hand.
+// The application object: what the device's app framework asks of the game.
+//
+// At launch it fits the 720 x 1280 portrait design area to the screen (the
+// 4:3 tablets and the small 2:3 phone get a widened area whose side strips a
+// cover picture hides), runs 60 frames a second, tells the scene change how
+// every scene is made, and shows the logo. Going to the background stops the
+// frame loop, pauses the music and pauses a running battle; coming back starts
+// the loop and the music again. The battle stays paused: the player leaves the
+// pause scene by hand.
 #pragma once
+
+#include "engine/math.h"
+
+namespace engine {
+class Scene;
+}
 
 class Game_Application {
  public:
+  /// The window's title.
+  static constexpr const char* kTitle = "VOLTARIS";
+
+  /// The design size for a frame of `frame` device pixels, compared exactly:
+  /// 960 x 1280 for 768 x 1024 and 1536 x 2048, 854 x 1280 for 320 x 480, and
+  /// the screen size of the settings (720 x 1280) for every other frame,
+  /// landscape ones included.
+  static engine::Size Get_DesignSizeForFrame(engine::Size frame);
+
+  /// The director's window title, its design resolution for its frame size
+  /// (the settings' fit policy: all of it shown) and the 1/60 s frame interval.
+  static void Set_ScreenSetting();
+  /// Tells the scene change how each scene kind is made.
+  static void Set_SceneFactories();
+  /// The launch: the screen setting, the factories, and the logo scene (with
+  /// the letterbox cover) run as the first scene. True when it started.
+  static bool Set_Launch();
+
   /// The app left the foreground.
   static void Set_EnterBackground();
   /// The app came back.

@@ -1,7 +1,7 @@
 // Input recordings: the text format reads back what it wrote, a fault names the
 // file and the line, a torn last line is left out with a warning, and a session recorded through the desktop
-// input mapper replays to the same game: the demo's button press counted with its sound, and the same last
-// frame, pixel for pixel, when the program replays it.
+// input mapper replays to the same game: the title's option button opening the options with its sound, and
+// the same last frame, pixel for pixel, when the program replays it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,16 +9,22 @@
 #include <fstream>
 #include <sstream>
 
-#include "demo/demo_scene.h"
+#include "app/Dialog_SceneChange.h"
+#include "app/Game_Application.h"
 #include "desktop_app.h"
 #include "desktop_fixture.h"
 #include "engine/layout.h"
 #include "engine/sdl/input.h"
 #include "engine/sdl/renderer.h"
+#include "engine/store.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "input_record.h"
 #include "options.h"
+#include "property/Property_User.h"
+#include "scene/Dialog_Option.h"
+#include "scene/Scene_Title.h"
+#include "sound/Effect_Sound.h"
 
 namespace {
 using voltaris::InputEvent;
@@ -251,32 +257,44 @@ TEST(InputRecordFormat, TheProgramRefusesABrokenOrUnwritableFileInOneMessage) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
-// A demo session as the program runs one: the demo from frame 0, the mouse
-// through the input mapper, every input recorded before it is applied.
-class RecordedDemoTest : public DesktopTest {
+// A title session as the program runs one: the game from its launch, the
+// mouse through the input mapper, every input recorded before it is applied.
+class RecordedTitleTest : public DesktopTest {
  protected:
-  static constexpr uint64_t kPressFrame = 20, kReleaseFrame = 24, kLastFrame = 40;
+  // The title is up and its cover open well before the press.
+  static constexpr uint64_t kPressFrame = 80, kReleaseFrame = 84, kLastFrame = 100;
+  static constexpr const char* kButtonSound = "Sound/sfx_button_hit.ogg";
 
   void SetUp() override {
     DesktopTest::SetUp();
     engine::LayoutLoader::purgeCache();
-    if (!engine::Files::exists(voltaris::kDemoLayout)) GTEST_SKIP() << "assets not built";
+    if (!engine::Files::exists(Scene_Title::kLayoutPath)) GTEST_SKIP() << "assets not built";
     file = outputDir() / "press.rec";
   }
-
-  engine::Scene* startDemo() {
+  void TearDown() override {
+    Forget();
+    DesktopTest::TearDown();
+  }
+  static void Forget() {
+    Dialog_SceneChange::Clear_SceneFactories();
     engine::Director::instance().reset();
+    Effect_Sound::Destroy();
+    Property_User::Clear();
+  }
+
+  // The game launched on a fresh profile, as the program launches it.
+  void startGame() {
+    Forget();
+    engine::KeyValueStore::openShared({});
     audio().setLogging(true);
-    engine::Scene* demo = voltaris::createDemoScene();
-    EXPECT_NE(demo, nullptr);
-    engine::Director::instance().runWithScene(demo);
-    return demo;
+    engine::Director::instance().setFrameSize({720, 1280});
+    ASSERT_TRUE(Game_Application::Set_Launch());
   }
   engine::RecordingAudio& audio() {
     return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
   }
-  static engine::Vec2 buttonCentre(engine::Scene* demo) {
-    const engine::Node* button = engine::LayoutLoader::find(demo, "button_start");
+  static engine::Vec2 buttonCentre() {
+    const engine::Node* button = Scene_Title::Get()->Get_ButtonOption();
     return button->convertToWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2});
   }
   static SDL_Event mouse(Uint32 type, engine::Vec2 world) {
@@ -288,10 +306,10 @@ class RecordedDemoTest : public DesktopTest {
     return e;
   }
 
-  // Records a click on START; returns the last frame's pixels.
+  // Records a click on the title's option button; returns the last frame's pixels.
   engine::Image recordPress() {
     engine::Director& director = engine::Director::instance();
-    engine::Scene* demo = startDemo();
+    startGame();
     voltaris::InputRecordHeader header;
     header.seed = 7;
     std::string error;
@@ -308,24 +326,24 @@ class RecordedDemoTest : public DesktopTest {
     };
     while (director.frameCount() < kLastFrame) {
       const uint64_t next = director.frameCount() + 1;
-      if (next == kPressFrame) input.handle(mouse(SDL_MOUSEBUTTONDOWN, buttonCentre(demo)));
-      if (next == kReleaseFrame) input.handle(mouse(SDL_MOUSEBUTTONUP, buttonCentre(demo)));
+      if (next == kPressFrame) input.handle(mouse(SDL_MOUSEBUTTONDOWN, buttonCentre()));
+      if (next == kReleaseFrame) input.handle(mouse(SDL_MOUSEBUTTONUP, buttonCentre()));
       director.step();
       EXPECT_TRUE(recorder->flush(&error)) << error;
     }
     EXPECT_TRUE(recorder->finish(director.frameCount(), &error)) << error;
-    EXPECT_EQ(engine::LayoutLoader::findAs<engine::Text>(demo, "text_count")->string(), "Pressed 1 time");
+    EXPECT_NE(Dialog_Option::Get(), nullptr);
     auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280, &error);
     EXPECT_TRUE(renderer) << error;
     if (!renderer) return {};
-    renderer->render(*demo);
+    renderer->render(*director.runningScene());
     return renderer->readPixels();
   }
 
   std::filesystem::path file;
 };
 
-TEST_F(RecordedDemoTest, ReplayPressesStartCountingItWithTheButtonSound) {
+TEST_F(RecordedTitleTest, ReplayOpensTheOptionsWithTheButtonSound) {
   recordPress();
   std::string error;
   auto recording = voltaris::readRecording(file, &error);
@@ -335,37 +353,35 @@ TEST_F(RecordedDemoTest, ReplayPressesStartCountingItWithTheButtonSound) {
   EXPECT_EQ(recording->events[1].frame, kReleaseFrame);
   EXPECT_EQ(recording->endFrame, kLastFrame);
 
-  engine::Scene* demo = startDemo();
-  auto* count = engine::LayoutLoader::findAs<engine::Text>(demo, "text_count");
-  ASSERT_NE(count, nullptr);
+  startGame();
   voltaris::InputPlayer player(std::move(*recording));
   engine::Director& director = engine::Director::instance();
   auto buttonSounds = [this] {
     std::vector<uint64_t> frames;
     for (const auto& call : audio().callsOf("play")) {
-      if (call.path == voltaris::kDemoButtonSound) frames.push_back(call.frame);
+      if (call.path == kButtonSound) frames.push_back(call.frame);
     }
     return frames;
   };
   while (director.frameCount() < player.lastFrame()) {
     player.deliver(director.frameCount() + 1);
     if (director.frameCount() + 1 == kReleaseFrame) {
-      EXPECT_EQ(count->string(), "Pressed 1 time");
+      EXPECT_NE(Dialog_Option::Get(), nullptr);
       EXPECT_EQ(buttonSounds(), std::vector<uint64_t>{kReleaseFrame - 1});  // heard just before that frame
     } else if (director.frameCount() + 1 < kReleaseFrame) {
-      EXPECT_EQ(count->string(), "Press START");
+      EXPECT_EQ(Dialog_Option::Get(), nullptr);
     }
     director.step();
   }
   EXPECT_TRUE(player.done());
-  EXPECT_EQ(count->string(), "Pressed 1 time");
+  EXPECT_NE(Dialog_Option::Get(), nullptr);
   EXPECT_EQ(buttonSounds().size(), 1u);
 }
 
-TEST_F(RecordedDemoTest, TheProgramReplayingHeadlessEndsOnTheRecordedPixels) {
+TEST_F(RecordedTitleTest, TheProgramReplayingHeadlessEndsOnTheRecordedPixels) {
   const engine::Image recorded = recordPress();
   ASSERT_EQ(recorded.width, 720);
-  engine::Director::instance().reset();
+  Forget();
   const auto shot = outputDir() / "replayed.png";
   std::filesystem::remove(shot);
   testing::internal::CaptureStderr();

@@ -241,7 +241,7 @@ TEST_F(ProgramTest, TraceOfARunIsTheSameBytesEveryTime) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
   const std::string first = traceOf("first.jsonl");
-  EXPECT_EQ(first.rfind("{\"f\":0,\"e\":\"scene\",\"name\":\"DemoScene\"}\n", 0), 0u) << first;
+  EXPECT_EQ(first.rfind("{\"f\":0,\"e\":\"scene\",\"name\":\"Scene_Logo\"}\n", 0), 0u) << first;
   EXPECT_EQ(traceOf("second.jsonl"), first);
 }
 
@@ -293,7 +293,7 @@ TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndListsEveryFault) {
   EXPECT_NE(out.find("sounds: 60 checked"), std::string::npos) << out;
   EXPECT_NE(out.find("fonts: 2 checked"), std::string::npos) << out;
 
-  // A copy with a cut title logo (only the demo layout names it) and a cut sound.
+  // A copy with a cut title logo (only the title layout names it) and a cut sound.
   const auto broken = dir / "broken-assets";
   std::filesystem::remove_all(broken);
   std::filesystem::create_directories(dir);
