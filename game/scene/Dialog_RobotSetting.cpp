@@ -192,7 +192,6 @@ void Dialog_RobotSetting::Set_PartsList(RobotParts slot) {
     m_pListView->pushBackCustomItem(entry);
     if (user->Get_HasRobotParts(slot, i)) {
       entry->setTouchEnabled(true);
-      entry->setSwallowTouches(false);
       entry->addTouchEventListener([this](engine::Widget* sender, engine::TouchEvent event) {
         Event_PartsListItemTouch(sender, event);
       });
@@ -259,7 +258,12 @@ void Dialog_RobotSetting::Event_PartsListItemTouch(engine::Widget* sender, engin
 }
 
 void Dialog_RobotSetting::Set_EquipRobotParts(RobotParts slot, Index_RobotParts index, int level) {
-  Property_User::Get()->Set_RobotPartsEquip(slot, index, level);
+  Property_User* user = Property_User::Get();
+  user->Set_RobotPartsEquip(slot, index, level);
+  // Only a profile read from the store is written back: saving a fresh one
+  // would put a new player's progress over the saved one. A failed save is
+  // reported by the profile and the game carries on.
+  if (user->Get_LoadedInfomation()) user->Save_Data();
   for (std::size_t i = 0; i < m_PartsItemList.size(); ++i) {
     m_PartsItemList[i]->setColor(static_cast<Index_RobotParts>(i) == index ? kTintWorn : kTintOther);
   }

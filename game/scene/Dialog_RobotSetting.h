@@ -2,8 +2,9 @@
 // Five tabs choose a slot (head, body, left arm, right arm, legs); the list
 // then shows every part of that slot, owned ones by name and the rest as
 // "???". Touching an owned part equips it in the profile at once and shows it
-// on the preview robot; only that slot changes. The profile is written by
-// whoever saves it next (a battle's outcome, the options), not here.
+// on the preview robot; only that slot changes. A loaded profile is saved at
+// once, so the choice outlasts the app however the dialog closes (its close
+// button, the back key of the screen beneath, the app being ended).
 //
 // The screen beneath is told what happened through the hooks it sets: the
 // close action (the stage select dresses its own robot again) and the
@@ -84,8 +85,8 @@ class Dialog_RobotSetting : public Dialog_Instance<Dialog_RobotSetting> {
   void Set_PartsList(RobotParts slot);
   /// Writes each entry's name in the device language, "???" for unowned parts.
   void Set_RefreshListItemOption();
-  /// Equips the part in the profile (only that slot changes), tints the
-  /// entries and dresses the preview robot.
+  /// Equips the part in the profile (only that slot changes) and saves a
+  /// loaded profile, tints the entries and dresses the preview robot.
   void Set_EquipRobotParts(RobotParts slot, Index_RobotParts index, int level);
   /// Dresses the preview robot's slot and remembers the part for that slot.
   void Set_PreviewRobotParts(RobotParts slot, Index_RobotParts index);
