@@ -284,7 +284,6 @@ void Scene_Game::Update_Game(float) {
     Update_System();
     Update_Object();
     Update_UI();
-    Open_TutorialPage();
   }
   Property_Game* game = Property_Game::Get();
   if (game->Get_ExitGame()) {
@@ -376,12 +375,14 @@ void Scene_Game::Update_System() {
       break;
   }
 
+  Open_TutorialPage();
   if (Effect_Sound* sound = Effect_Sound::Get()) sound->Update_Sound();
 }
 
 void Scene_Game::Open_TutorialPage() {
   // Steps move on in the board, the HUD and the touch handler; the page opens
-  // at the end of the frame that moved it, so no hint time passes unseen.
+  // in the next frame, before the objects' update, so the HUD shows what the
+  // step brought (the new hint's cars) under the page.
   Property_Game* game = Property_Game::Get();
   if (!Property_User::Get()->Get_IsTutorialStage() || !game->Get_OnTutorial()) return;
   game->Set_OnTutorial(false);

@@ -119,7 +119,7 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   void Hide_RedAlert();
   void Add_Cover(int effect, int kind);
   void Ask_TutorialQuestion();
-  /// Opens the page of a tutorial step that moved on in this frame.
+  /// Opens the page of a tutorial step that moved on since the last frame.
   void Open_TutorialPage();
   /// Whether touches belong to the tutorial: a page asked for or open.
   static bool Get_TutorialHoldsTouches();
