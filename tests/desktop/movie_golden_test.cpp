@@ -1,0 +1,66 @@
+// Golden screenshots of the cut-scenes: one telling frame of each movie, as an
+// English and as a Korean device shows it (the captions and title cards are
+// built for one language only).
+#include <string>
+
+#include "desktop_fixture.h"
+#include "engine/device.h"
+#include "engine/layout.h"
+#include "engine/sdl/renderer.h"
+#include "engine/timeline.h"
+#include "golden.h"
+
+namespace {
+
+class GoldenMovie : public DesktopTest {
+ protected:
+  void TearDown() override {
+    DesktopTest::TearDown();
+    engine::Device::setLanguage(engine::Language::English);
+    engine::LayoutLoader::purgeCache();
+  }
+  // The movie's tree shown at one timeline frame.
+  engine::Image Frame(const std::string& path, int frame, engine::Language language) {
+    engine::Device::setLanguage(language);
+    engine::LayoutResult movie = engine::LayoutLoader::load(path);
+    EXPECT_TRUE(movie) << movie.error;
+    engine::Timeline* timeline = engine::LayoutLoader::loadTimeline(path);
+    if (!movie || !timeline) return engine::Image{};
+    scene->addChild(movie.node.get());
+    movie.node->runAction(timeline);
+    timeline->gotoFrameAndPause(frame);
+    steps(1);
+    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
+    EXPECT_NE(renderer, nullptr);
+    renderer->render(*scene);
+    engine::Image image = renderer->readPixels();
+    scene->removeAllChildren();
+    return image;
+  }
+};
+
+struct MovieFrame {
+  const char* path;
+  int frame;
+  const char* golden;
+};
+
+// Each at a moment that tells its story, with a caption or a title card up.
+constexpr MovieFrame kFrames[] = {
+    {"UserNode/Movie/Opening.csb", 380, "movie_opening"},
+    {"UserNode/Movie/Act2Movie.csb", 800, "movie_act2"},
+    {"UserNode/Movie/Act3Movie.csb", 800, "movie_act3"},
+    {"UserNode/Movie/Ending.csb", 1000, "movie_ending"},
+};
+
+TEST_F(GoldenMovie, EachMovieInEnglishAndKorean) {
+  for (const MovieFrame& shot : kFrames) {
+    SCOPED_TRACE(shot.path);
+    golden::ExpectMatches(Frame(shot.path, shot.frame, engine::Language::English),
+                          std::string(shot.golden) + "_en");
+    golden::ExpectMatches(Frame(shot.path, shot.frame, engine::Language::Korean),
+                          std::string(shot.golden) + "_ko");
+  }
+}
+
+}  // namespace
