@@ -362,9 +362,18 @@ void Scene_StageSelect::Open_RobotSetting() {
   if (m_pHintTimeline) m_pHintTimeline->play(kHintButtonStart, kHintButtonEnd, false);
   Dialog_RobotSetting* dialog = Dialog_RobotSetting::createLayer(this);
   if (!dialog) return;
-  dialog->Set_CloseAction([this] { Refresh_RobotObject(); });
+  dialog->Set_CloseAction([this] { Set_RobotSettingClosed(); });
   dialog->Set_HintOverlay([this] { return m_pHintOverlay.get(); }, [this] { return m_pHintTimeline.get(); });
   addChild(dialog);
+}
+
+void Scene_StageSelect::Set_RobotSettingClosed() {
+  Refresh_RobotObject();
+  // The hint has led the player into the robot setting; left over the stage
+  // select it would point at a dialog that is gone.
+  if (m_pHintOverlay && m_pHintTimeline && m_pHintTimeline->currentFrame() >= kHintButtonStart) {
+    m_pHintOverlay->setVisible(false);
+  }
 }
 
 void Scene_StageSelect::Set_SceneChange(int kind) {
@@ -461,7 +470,7 @@ void Scene_StageSelect::Event_KeyReleased(int keyCode) {
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     engine::Node* child = *it;
     if (child == Dialog_RobotSetting::Get()) {
-      Refresh_RobotObject();
+      Set_RobotSettingClosed();
       child->removeFromParent();
       return;
     }

@@ -131,6 +131,9 @@ class Scene_StageSelect : public Scene_Instance<Scene_StageSelect> {
   void Set_UserInfo();
   void Set_SurvivalPanel();
   void Open_RobotSetting();
+  /// The robot setting has closed: the robot wears what was equipped, and a
+  /// hint that led into the dialog is done.
+  void Set_RobotSettingClosed();
   /// The closing cover to `kind`, unless one is already under way.
   void Set_SceneChange(int kind);
 
