@@ -2,11 +2,17 @@
 #include "autoplay.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "app/Dialog_SceneChange.h"
+#include "engine/director.h"
+#include "engine/scene.h"
+#include "engine/widgets.h"
 #include "object/Object_TileMap.h"
 #include "property/Property_Game.h"
 #include "scene/Dialog_NormalConfirm.h"
+#include "scene/Dialog_Tutorial.h"
 #include "scene/Scene_Game.h"
 
 namespace voltaris {
@@ -17,7 +23,32 @@ engine::Vec2 CentreOf(const engine::Node* node) {
   return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
+// The first visible, enabled widget named `name` below `node`, depth first;
+// hidden subtrees are skipped, as a finger cannot touch them.
+const engine::Node* FindShownWidget(const engine::Node* node, const std::string& name) {
+  if (!node->isVisible()) return nullptr;
+  if (node->name() == name) {
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(node);
+        widget && widget->isEnabled() && widget->isTouchEnabled()) {
+      return widget;
+    }
+  }
+  for (const auto& child : node->children()) {
+    if (const engine::Node* found = FindShownWidget(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+const engine::Node* Autoplayer::findForwardButton() {
+  const engine::Scene* scene = engine::Director::instance().runningScene();
+  if (!scene) return nullptr;
+  for (const char* name : kForwardButtons) {
+    if (const engine::Node* button = FindShownWidget(scene, name)) return button;
+  }
+  return nullptr;
+}
 
 std::optional<InputEvent> Autoplayer::next(uint64_t frame) {
   if (steps_.empty()) {
@@ -39,8 +70,32 @@ void Autoplayer::planTap(engine::Vec2 point) {
 }
 
 void Autoplayer::plan() {
+  // Nothing beneath a cover takes a touch, and the next screen is on its way.
+  if (Dialog_SceneChange::Get()) {
+    looked_ = false;
+    return;
+  }
+  if (const engine::Node* button = findForwardButton()) {
+    if (!looked_) {
+      // A look at the screen before the finger goes down.
+      looked_ = true;
+      wait_ = between(30, 60);
+      return;
+    }
+    looked_ = false;
+    planTap(CentreOf(button));
+    wait_ = between(20, 40);
+    return;
+  }
+  looked_ = false;
+  planBattle();
+}
+
+void Autoplayer::planBattle() {
   Scene_Game* battle = Scene_Game::Get();
   if (!battle || !battle->isRunning()) return;
+  // A page of the tutorial holds the battle still until its close button shows.
+  if (Dialog_Tutorial::Get()) return;
   if (Dialog_NormalConfirm* question = battle->Get_Question()) {
     // A player heading forward takes the offered tutorial the first time.
     if (engine::Button* yes = question->Get_ButtonYes(); yes && !answered_) {

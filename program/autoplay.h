@@ -1,9 +1,14 @@
-// The autoplayer: a bot that plays the battle as a person would, through the
-// same touch input a finger gives, so a recording of it replays the game
-// exactly without it. It drags along the hint path cell by cell (now and then
-// in reverse), now and then takes the item car instead, taps resting cars in
-// the finisher window, and answers the battle's question. It reads the board
-// through the game's state and never reaches past the input.
+// The autoplayer: a bot that plays as a person heading forward would, through
+// the same touch input a finger gives, so a recording of it replays the game
+// exactly without it. On the menus it presses the button that leads on (the
+// title's start, the act select's select, the stage select's start, the
+// result's next, a reward's or a tutorial page's close), found by name among
+// the visible, enabled widgets on screen, after a moment's look; it waits
+// while a scene-change cover is up and lets movies play to their end. In a
+// battle it drags along the hint path cell by cell (now and then in reverse),
+// now and then takes the item car instead, taps resting cars in the finisher
+// window, and answers the battle's question yes. It reads the scene and the
+// board through the game's state and never reaches past the input.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +17,7 @@
 #include <random>
 
 #include "engine/math.h"
+#include "engine/node.h"
 #include "input_record.h"
 
 namespace voltaris {
@@ -20,12 +26,21 @@ class Autoplayer {
  public:
   explicit Autoplayer(uint32_t seed) : random_(seed) {}
 
+  /// The buttons that lead on, the first found wins: a dialog's close or next
+  /// before the scene's own button beneath it.
+  static constexpr const char* kForwardButtons[] = {"button_tutorialclose", "ok_button", "button_next",
+                                                    "button_select", "button_start"};
+  /// The visible, enabled button of one of `kForwardButtons` in the running
+  /// scene (with every parent visible), or null.
+  static const engine::Node* findForwardButton();
+
   /// The input to deliver before director frame `frame`, if any (at most one
   /// per frame, as a finger moves).
   std::optional<InputEvent> next(uint64_t frame);
 
  private:
   void plan();
+  void planBattle();
   void planDrag();
   void planTap(engine::Vec2 point);
   bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random_) == 1; }
@@ -40,6 +55,7 @@ class Autoplayer {
   int wait_ = 0;            // frames to think before the next move
   bool answered_ = false;
   bool thought_ = false;  // has looked at the hint in play
+  bool looked_ = false;   // has looked at the button about to be pressed
 };
 
 }  // namespace voltaris

@@ -4,9 +4,12 @@
 #include "app/Dialog_SceneChange.h"
 #include "engine/director.h"
 #include "property/Property_Global.h"
+#include "scene/Scene_ActSelect.h"
 #include "scene/Scene_Game.h"
 #include "scene/Scene_Logo.h"
+#include "scene/Scene_MoviePlayer.h"
 #include "scene/Scene_Pause.h"
+#include "scene/Scene_StageSelect.h"
 #include "scene/Scene_Title.h"
 #include "sound/Effect_Sound.h"
 
@@ -29,6 +32,19 @@ void Game_Application::Set_ScreenSetting() {
 
 void Game_Application::Set_SceneFactories() {
   Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_TITLE, [] { return Scene_Title::createScene(); });
+  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_ACTSELECT, [] { return Scene_ActSelect::createScene(); });
+  Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_STAGESELECT,
+                                       [] { return Scene_StageSelect::createScene(); });
+  struct Movie {
+    SCENE_KIND kind;
+    Index_Movie movie;
+  };
+  for (const Movie& m :
+       {Movie{SCENE_KIND_MOVIE_OPENING, MOVIE_OPENING}, Movie{SCENE_KIND_MOVIE_ACT2, MOVIE_ACT2},
+        Movie{SCENE_KIND_MOVIE_ACT3, MOVIE_ACT3}, Movie{SCENE_KIND_MOVIE_ENDING, MOVIE_ENDING}}) {
+    Dialog_SceneChange::Set_SceneFactory(m.kind,
+                                         [movie = m.movie] { return Scene_MoviePlayer::createScene(movie); });
+  }
   // The tutorial battle is the battle: the cover marks it before making it.
   Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_GAME, [] { return Scene_Game::createScene(); });
   Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
