@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds VOLTARIS (in build/, the build scripts/test.sh uses) and starts it.
-# Arguments go to the program (try --help); without any it plays act 1, stage 1. Without a display it runs headless
+# Arguments go to the program (try --help); without any it opens on the logo. Without a display it runs headless
 # for a few seconds and writes a screenshot instead of opening a window, unless
 # the arguments name their own screenshot or ask for something else (--help,
 # --check-assets); a replay then runs to its end.
@@ -10,10 +10,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$root/build" --target voltaris
 program="$root/build/program/voltaris"
-# Until the menus lead into the game, a plain start plays act 1, stage 1.
-if [ $# -eq 0 ]; then
-  set -- --stage 1-1
-fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$@"
 fi

@@ -2,8 +2,9 @@
 # Soak: runs the program headless for many frames and samples its resident
 # memory once a second, to catch memory that grows with every frame.
 # Usage: scripts/soak.sh [FRAMES]      (default 100000000 frames: headless
-#   frames of the demo scene are so quick that a million pass in about a
-#   second; a hundred million give a minute or two of samples)
+#   frames of the title scene, where the game rests after its logo, are so
+#   quick that a million pass in about a second; a hundred million give a
+#   minute or two of samples)
 #   BUILD_DIR   build folder holding program/voltaris (default: build)
 #   WARMUP_S    seconds of start-up left out of the growth (default: 5)
 # Prints every sample, then the growth from the end of the warm-up to the
