@@ -10,6 +10,7 @@
 #include "object/Object_Car.h"
 #include "scene/Dialog_NormalConfirm.h"
 #include "scene/Dialog_Tutorial.h"
+#include "ui/UI_Hint.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ class Tutorial : public BattleTest {
   Dialog_Tutorial* PlayUntilPage(int limit) {
     for (int i = 0; i < limit && !Dialog_Tutorial::Get(); ++i) {
       const Object_TileMap* board = battle->Get_TileMap();
+      if (game->Get_OnTutorial()) {
+        Frames(1);  // a page is asked for: it opens in the next frame
+        continue;
+      }
       if (game->Get_GameState() == GAMESTATE_GAME_PLAY && board->Get_BoardAtRest() &&
           game->Get_GameTouchState() != GAMETOUCHSTATE_TOUCHING) {
         SolveHint();
@@ -53,6 +58,14 @@ class Tutorial : public BattleTest {
       }
     }
     Frames(1);
+  }
+
+  /// The cars the hint HUD shows under the page.
+  std::size_t DisplayedHintLength() const {
+    for (const auto& child : battle->Get_HintPanel()->children()) {
+      if (const auto* hud = dynamic_cast<const UI_Hint*>(child.get())) return hud->Get_DisplayedHint().size();
+    }
+    return 0;
   }
 
   Cells HintCells() const {
@@ -105,6 +118,7 @@ TEST_F(Tutorial, EveryPageOpensAtItsMomentAndTheStageIsClearedThroughTouches) {
   EXPECT_EQ(Dialog_Tutorial::Get()->Get_Step(), TUTORIALSTEP_FIRSTHINT);
   EXPECT_EQ(game->Get_GameState(), GAMESTATE_GAME_PLAY);
   EXPECT_EQ(HintCells(), (Cells{{0, 3}, {1, 3}}));
+  EXPECT_EQ(DisplayedHintLength(), 2u) << "the page shows the hint it talks about";
   EXPECT_FALSE(game->Get_OnTutorial()) << "cleared when the page opened";
   const engine::Timeline* timeline = Dialog_Tutorial::Get()->Get_Timeline();
   EXPECT_EQ(timeline->startFrame(), 0);
@@ -142,6 +156,7 @@ TEST_F(Tutorial, EveryPageOpensAtItsMomentAndTheStageIsClearedThroughTouches) {
     ASSERT_NE(PlayUntilPage(600), nullptr) << expected.step;
     EXPECT_EQ(Dialog_Tutorial::Get()->Get_Step(), expected.step);
     EXPECT_EQ(HintCells(), expected.cells);
+    EXPECT_EQ(DisplayedHintLength(), expected.cells.size());
     SeeThroughAndClose(expected.frames);
   }
 
