@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libcairo2-dev libvorbis-dev libogg-dev libpng-dev libfreetype-dev
   clang libclang-rt-14-dev rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-dejavu-core fonts-dotgothic16 valgrind xvfb xauth
+  default-jdk-headless
 )
 
 missing=()
