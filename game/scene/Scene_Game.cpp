@@ -7,6 +7,7 @@
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
+#include "app/Game_Host.h"
 #include "app/Game_Layout.h"
 #include "engine/director.h"
 #include "engine/layout.h"
@@ -18,7 +19,10 @@
 #include "object/Object_TileMap.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_GameClear.h"
+#include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_NormalConfirm.h"
+#include "scene/Dialog_SurvivalEnd.h"
 #include "scene/Dialog_Tutorial.h"
 #include "sound/Effect_Sound.h"
 #include "sound/Sound_Play.h"
@@ -55,6 +59,9 @@ constexpr int kFinalMonster = 39;
 constexpr int kLastAct = 3;
 constexpr int kLastStage = 11;
 constexpr int kSurvivalAct = 4;
+// Frames from the outcome to its result dialog: the fail alarm, the clear's white-out fading.
+constexpr int kFailDialogFrame = 180;
+constexpr int kClearDialogFrame = 210;
 
 std::function<long()>& SeedSource() {
   static std::function<long()> source;
@@ -473,6 +480,7 @@ void Scene_Game::Update_System_GAMESTATE_GAME_MONSTERAPPEAR() {
   if (left == 0) {
     if (!game->Get_IsLastStage()) {
       game->Set_GameState(GAMESTATE_CLEAR);
+      Set_SaveOutcome();
       return;
     }
     if (const Table_MonsterInfo* final =
@@ -538,6 +546,7 @@ void Scene_Game::Update_System_GAMESTATE_GAME_PLAY() {
     } else {
       Play_SFX(SFX_GAMEFAIL);
       game->Set_GameState(GAMESTATE_FAIL);
+      Set_SaveOutcome();
       return;  // a lost battle stays lost, whatever the monster does this frame
     }
   } else {
@@ -705,6 +714,7 @@ void Scene_Game::Update_System_GAMESTATE_FINISH_FAIL() {
 }
 
 void Scene_Game::Update_System_GAMESTATE_FAIL() {
+  Set_SaveOutcome();
   Property_Game* game = Property_Game::Get();
   const int delay = game->Get_FailGameDelay();
   if (!m_pDamageEffect->isPlaying()) m_pDamageEffect->play(0, true);
@@ -713,15 +723,34 @@ void Scene_Game::Update_System_GAMESTATE_FAIL() {
   const bool alert = !game->Get_RobotCombine() || delay <= 73;
   if (alert && !m_pRedAlertLayer->isVisible()) Show_RedAlert(Table_Action::Create_RedAlert());
   if (game->Get_RobotCombine() && delay == 74) Hide_RedAlert();
-  // The result screens come with the rewards; until then a lost battle closes
-  // when its fail screen would open.
-  if (delay == 180) game->Set_ExitGame(true);
+  if (delay != kFailDialogFrame) return;
+  Layer_Orvo* dialog = nullptr;
+  if (m_SurvivalResult) {
+    dialog = Dialog_SurvivalEnd::createLayer(this, *m_SurvivalResult);
+  } else {
+    dialog = Dialog_GameFail::createLayer(this);
+  }
+  if (dialog) addChild(dialog);
 }
 
 void Scene_Game::Update_System_GAMESTATE_CLEAR() {
+  Set_SaveOutcome();
   Property_Game* game = Property_Game::Get();
   m_pFlashLayer->setOpacity(static_cast<uint8_t>(std::max(m_pFlashLayer->opacity() - 10, 0)));
-  if (game->Get_ClearGameDealy() == 210) game->Set_ExitGame(true);
+  if (game->Get_ClearGameDealy() != kClearDialogFrame || !m_ClearResult) return;
+  if (Dialog_GameClear* dialog = Dialog_GameClear::createLayer(this, *m_ClearResult)) addChild(dialog);
+}
+
+void Scene_Game::Set_SaveOutcome() {
+  // The outcome is kept the moment it is decided: pausing, quitting from the
+  // pause scene or the app ending in the background may all come before the
+  // result dialog opens.
+  const Property_Game* game = Property_Game::Get();
+  if (game->Get_GameState() == GAMESTATE_CLEAR) {
+    if (!m_ClearResult) m_ClearResult = Set_ApplyGameClear();
+  } else if (game->Get_GameState() == GAMESTATE_FAIL && Property_User::Get()->Get_SurvivalMode()) {
+    if (!m_SurvivalResult) m_SurvivalResult = Set_ApplySurvivalEnd();
+  }
 }
 
 // --- input ---
@@ -774,6 +803,12 @@ void Scene_Game::Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent ev
 void Scene_Game::OnKeyReleased(int keyCode) {
   if (keyCode != engine::kKeyBack || Dialog_SceneChange::Get()) return;
   Play_SFX(SFX_BUTTON_HIT);
+  // Over a stage's result the back key leaves as its button would, keeping
+  // the selection as it is; anywhere else (the survival result too) it pauses.
+  if (Dialog_GameClear::Get() || Dialog_GameFail::Get()) {
+    Property_Game::Get()->Set_ExitGame(true);
+    return;
+  }
   Set_PauseGame();
 }
 
@@ -801,14 +836,15 @@ void Scene_Game::Add_Cover(int effect, int kind) {
 }
 
 void Scene_Game::Set_CloseGame() {
-  if (CloseHandler()) {
-    CloseHandler()();
-    return;
-  }
+  // The result's button and the back key may both ask; the battle closes once.
+  if (m_bClosing) return;
+  m_bClosing = true;
   Property_Game* game = Property_Game::Get();
   SCENE_KIND next = SCENE_KIND_STAGESELECT;
   if (game->Get_StageNum() == kLastStage && game->Get_GameState() == GAMESTATE_CLEAR) {
-    switch (game->Get_ActNum()) {
+    // An act finished: its achievement, then its movie.
+    const int act = game->Get_ActNum();
+    switch (act) {
       case 1:
         next = SCENE_KIND_MOVIE_ACT2;
         break;
@@ -821,6 +857,11 @@ void Scene_Game::Set_CloseGame() {
       default:
         break;
     }
+    if (act >= 1 && act <= kLastAct) Game_Host::Set_SendAchievementsUnloclk(act);
+  }
+  if (CloseHandler()) {
+    CloseHandler()();
+    return;
   }
   Add_Cover(SCENECHANGE_CLOSE, next);
 }

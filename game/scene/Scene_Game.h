@@ -3,13 +3,15 @@
 // director, and advances the battle once per frame through its state machine:
 // the opening siren and the ready sign, the arrival of monsters, the hint
 // timer running out, the item announcement, the robot assembly, the attack
-// and finish signs, the finisher's timing and the end of the stage. It routes
+// and finish signs, the finisher's timing and the end of the stage (its
+// outcome saved at once, its result dialog a few seconds later). It routes
 // touches to the battle objects in their own coordinates, opens the pause
 // scene (pause button, back key, going to the background), and chooses the
 // scene that follows when the battle closes.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/Scene_Parent.h"
 #include "engine/events.h"
@@ -18,6 +20,7 @@
 #include "engine/timeline.h"
 #include "engine/widgets.h"
 #include "property/Property_Game.h"
+#include "scene/Game_Result.h"
 
 class Dialog_NormalConfirm;
 class Effect_ActionObject;
@@ -77,8 +80,9 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   void Set_PauseGame();
   /// The opening cover shown when the battle comes back from the pause scene.
   void Set_ShowOpenMotion();
-  /// Leaves the battle: to the act's movie after its last stage was cleared,
-  /// else to stage selection.
+  /// Leaves the battle, once: after an act's last stage was cleared its
+  /// achievement goes to the host and the act's movie follows, else the stage
+  /// selection.
   void Set_CloseGame();
 
   /// How battles seed the process-wide lrand48 sequence: by default the current
@@ -119,6 +123,8 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   void Hide_RedAlert();
   void Add_Cover(int effect, int kind);
   void Ask_TutorialQuestion();
+  /// Applies and saves a clear or a survival loss once, when the battle enters it.
+  void Set_SaveOutcome();
   /// Opens the page of a tutorial step that moved on since the last frame.
   void Open_TutorialPage();
   /// Whether touches belong to the tutorial: a page asked for or open.
@@ -151,5 +157,8 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   Object_TileMap* m_pTileMap = nullptr;
   Object_RobotCombine* m_pRobotCombine = nullptr;  // child until the assembly is over
   Effect_ActionObject* m_pCombineSign = nullptr;
-  engine::Ref<Dialog_NormalConfirm> m_pQuestion;  // the tutorial question; kept to tell it apart
+  engine::Ref<Dialog_NormalConfirm> m_pQuestion;        // the tutorial question; kept to tell it apart
+  std::optional<Game_ClearResult> m_ClearResult;        // the applied clear, for its dialog
+  std::optional<Game_SurvivalResult> m_SurvivalResult;  // the applied survival loss
+  bool m_bClosing = false;                              // Set_CloseGame has run
 };

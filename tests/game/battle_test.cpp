@@ -6,6 +6,7 @@
 #include "app/Game_Application.h"
 #include "battle_fixture.h"
 #include "object/Object_Car.h"
+#include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_NormalConfirm.h"
 
 namespace {
@@ -52,9 +53,13 @@ TEST_F(Battle, WithoutInputTheReadySignComesAtFrame360AndTheThirdTimeoutLoses) {
                                     GAMESTATE_GAME_PLAY, GAMESTATE_GAME_DAMAGE, GAMESTATE_GAME_READY,
                                     GAMESTATE_GAME_PLAY, GAMESTATE_FAIL}));
   Frames(179);
-  EXPECT_EQ(closed, 0);
-  Frames(2);
-  EXPECT_EQ(closed, 1) << "the battle closes when its fail screen would open";
+  EXPECT_EQ(Dialog_GameFail::Get(), nullptr);
+  Frames(1);
+  ASSERT_NE(Dialog_GameFail::Get(), nullptr) << "the fail screen opens 180 frames after the loss";
+  Frames(60);
+  EXPECT_EQ(closed, 0) << "the battle waits for the player";
+  Tap(Dialog_GameFail::Get()->Get_ButtonNext());
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(Battle, SolvedHintsChargeEnergyAndKeepTheBattery) {
