@@ -283,7 +283,7 @@ void PaintTutorial(Output& out) {
   Arrow(out);
   Burst(out);
   GlowFrame(out, "frame_cell.png", 204, 129, 22, kGold);    // one board cell (180 x 105) and the halo
-  GlowFrame(out, "frame_hint.png", 620, 120, 30, kGold);    // the hint's row of cars
+  GlowFrame(out, "frame_hint.png", 560, 72, 26, kGold);     // the hint's row of cars
   GlowFrame(out, "frame_bar.png", 720, 64, 28, kCyan);      // the hint time bar
   GlowFrame(out, "frame_gauge.png", 384, 70, 30, kGold);    // the combine and attack gauges
   GlowFrame(out, "frame_finish.png", 120, 560, 40, kGold);  // the finisher gauge, standing
