@@ -38,6 +38,7 @@
 #include "startup.h"
 #include "stderr_hold.h"
 #include "table/Table_Error.h"
+#include "table/Table_Game.h"
 #include "table/Table_Random.h"
 
 namespace voltaris {
@@ -288,6 +289,8 @@ int runProgram(int argc, char** argv) {
     return 1;
   }
   engine::Files::setAssetRoot(assets);
+  // The tables are read from this asset folder, not one an earlier run used.
+  Table_Game::Clear();
 
   if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
   // Files written at the end or along the way are checked now, not after a whole run.

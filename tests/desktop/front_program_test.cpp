@@ -87,4 +87,24 @@ TEST_F(FrontProgram, ADamagedProfileIsKeptAsideToldOnceAndANewOneStarts) {
   }
 }
 
+TEST_F(FrontProgram, ABrokenTableFileStopsTheStartInOneLineNamingIt) {
+  // Only the tables and fonts: the logo reads the tables with the profile,
+  // before anything is shown.
+  const auto assets = dir / "assets";
+  std::filesystem::create_directories(assets);
+  for (const char* folder : {"Table", "Font"}) {
+    std::filesystem::copy(std::filesystem::path(VOLTARIS_ASSET_DIR) / folder, assets / folder);
+  }
+  std::filesystem::resize_file(assets / "Table" / "leveltable", 10);
+  std::vector<std::string> args = {"voltaris", "--headless",    "--frames",   "5",
+                                   "--assets", assets.string(), "--save-dir", saves().string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(voltaris::runProgram(int(argv.size()), argv.data()), 1);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.rfind("voltaris: Table/leveltable", 0), 0u) << err;
+}
+
 }  // namespace
