@@ -699,7 +699,7 @@ void StageSelectArt(Output& out) {
   {  // the survival panel over the list and its title; the record's slot in the middle
     const int w = 680, h = 572;
     Canvas c(w, h);
-    GlassPlate(c, 10, 10, w - 20, h - 20, 34, Hex(0xe8424e), 0.96);
+    GlassPlate(c, 10, 10, w - 20, h - 20, 34, Hex(0xe8424e), 1.0);
     cairo_t* cr = c.cr();
     cairo_save(cr);
     RoundRect(cr, 10, 10, w - 20, h - 20, 34);

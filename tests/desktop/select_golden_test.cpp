@@ -1,0 +1,116 @@
+// Golden screenshots of the act select and the stage select, in English and
+// Korean and on a 4:3 tablet (the widened design area with its side covers):
+// the act pages of a player part-way through act 1 (an open and a locked one), the stage list of that
+// act (three cleared, the fourth next and focused, the rest locked) with the
+// robot over the running city, and the survival panel.
+#include <cstdlib>
+#include <string>
+
+#include "app/Dialog_SceneChange.h"
+#include "app/Game_Application.h"
+#include "engine/device.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/text.h"
+#include "game/menu_fixture.h"
+#include "golden.h"
+#include "property/Property_Global.h"
+#include "property/Property_User.h"
+#include "scene/Scene_ActSelect.h"
+#include "scene/Scene_StageSelect.h"
+
+namespace {
+
+class SelectGolden : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    engine::sdl::installText();
+  }
+  void TearDown() override {
+    MenuTest::TearDown();
+    engine::TextureCache::shared().clear();
+    engine::sdl::uninstallText();
+  }
+  // A device of `frame` pixels in `language`, and a player at level 4 who has
+  // cleared stages 1 to 3 of act 1.
+  static void Device(engine::Size frame, engine::Language language) {
+    engine::Director::instance().reset();
+    engine::Device::setLanguage(language);
+    Property_User::Clear();
+    Property_User* user = Property_User::Get();
+    user->Set_NewProfile();
+    user->Set_PlayOpeningMovie();
+    user->Set_Level(4);
+    user->Set_Exp(70);
+    for (int stage = 1; stage <= 3; ++stage) user->Add_ClearStage(1, stage, 3);
+    engine::Director::instance().setFrameSize(frame);
+    Game_Application::Set_ScreenSetting();
+    srand48(7);  // the city's random draws and the survival act
+  }
+  // Runs a scene (with the letterbox of a widened screen) until its cover has opened, then a second more.
+  template <class Scene>
+  static void Show() {
+    engine::Scene* scene = Scene::createScene();
+    Dialog_SceneChange::Set_LetterboxCover(scene);
+    Start(scene);
+    for (int i = 0; i < 120 && Dialog_SceneChange::Get(); ++i) Steps(1);
+    ASSERT_EQ(Dialog_SceneChange::Get(), nullptr);
+    Steps(60);
+  }
+  static engine::Image Render() {
+    const engine::Size design = engine::Director::instance().designSize();
+    auto renderer = engine::sdl::SdlRenderer::createOffscreen(int(design.width), int(design.height));
+    EXPECT_NE(renderer, nullptr);
+    renderer->render(*engine::Director::instance().runningScene());
+    return renderer->readPixels();
+  }
+};
+
+struct Case {
+  const char* name;
+  engine::Size frame;
+  engine::Language language;
+};
+const Case kDevices[] = {
+    {"en", {1080, 1920}, engine::Language::English},
+    {"ko", {1080, 1920}, engine::Language::Korean},
+    {"tablet", {768, 1024}, engine::Language::English},
+};
+
+TEST_F(SelectGolden, ActPages) {
+  for (const Case& c : kDevices) {
+    SCOPED_TRACE(c.name);
+    Device(c.frame, c.language);
+    Property_Global::Get()->Set_SelectedAct(1);
+    Show<Scene_ActSelect>();
+    golden::ExpectMatches(Render(), std::string("select_act_") + c.name);
+  }
+}
+
+TEST_F(SelectGolden, LockedActPage) {
+  Device({1080, 1920}, engine::Language::English);
+  Property_Global::Get()->Set_SelectedAct(2);
+  Show<Scene_ActSelect>();
+  golden::ExpectMatches(Render(), "select_act_locked_en");
+}
+
+TEST_F(SelectGolden, StageList) {
+  for (const Case& c : kDevices) {
+    SCOPED_TRACE(c.name);
+    Device(c.frame, c.language);
+    Property_Global::Get()->Set_SelectedAct(1);
+    Property_Global::Get()->Set_SelectedStage(4);
+    Show<Scene_StageSelect>();
+    golden::ExpectMatches(Render(), std::string("select_stage_") + c.name);
+  }
+}
+
+TEST_F(SelectGolden, SurvivalPanel) {
+  Device({1080, 1920}, engine::Language::English);
+  Property_User::Get()->Set_SurvivalScore(12850);
+  Property_Global::Get()->Set_SelectedAct(4);
+  Show<Scene_StageSelect>();
+  golden::ExpectMatches(Render(), "select_survival_en");
+}
+
+}  // namespace
