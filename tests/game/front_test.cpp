@@ -5,6 +5,7 @@
 // changes, passes its buttons to the host, and its back key closes the option
 // dialog before it quits; going to the background pauses what it should.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@
 #include "object/Object_CityBackGround.h"
 #include "property/Property_Global.h"
 #include "scene/Dialog_Option.h"
+#include "scene/Scene_ActSelect.h"
 #include "scene/Scene_Game.h"
 #include "scene/Scene_Logo.h"
+#include "scene/Scene_MoviePlayer.h"
 #include "scene/Scene_Pause.h"
+#include "scene/Scene_StageSelect.h"
 #include "scene/Scene_Title.h"
 #include "table/Table_Effect.h"
 #include "table/Table_Game.h"
@@ -127,6 +131,41 @@ TEST_F(Front, LaunchFitsTheDesignAreaToTheDeviceAndCoversTheSideStrips) {
     EXPECT_EQ(cover->position().x, -c.offset);
     EXPECT_EQ(cover->position().y, 0);
     EXPECT_EQ(cover->anchorPoint(), (engine::Vec2{0, 0}));
+  }
+}
+
+TEST_F(Front, EveryKindOfSceneChangeMakesItsSceneThroughTheLaunchsFactories) {
+  struct Case {
+    SCENE_KIND kind;
+    std::function<bool()> shown;
+  };
+  const auto movie = [](Index_Movie index) {
+    return
+        [index] { return Scene_MoviePlayer::Get() && Scene_MoviePlayer::Get()->Get_MovieIndex() == index; };
+  };
+  const Case cases[] = {
+      {SCENE_KIND_ACTSELECT, [] { return Scene_ActSelect::Get() != nullptr; }},
+      {SCENE_KIND_STAGESELECT, [] { return Scene_StageSelect::Get() != nullptr; }},
+      {SCENE_KIND_MOVIE_OPENING, movie(MOVIE_OPENING)},
+      {SCENE_KIND_MOVIE_ACT2, movie(MOVIE_ACT2)},
+      {SCENE_KIND_MOVIE_ACT3, movie(MOVIE_ACT3)},
+      {SCENE_KIND_MOVIE_ENDING, movie(MOVIE_ENDING)},
+      // The battle asks its own tutorial question, whichever way it came.
+      {SCENE_KIND_GAME, [] { return Scene_Game::Get() != nullptr; }},
+      {SCENE_KIND_TUTORIALGAME, [] { return Scene_Game::Get() != nullptr; }},
+      {SCENE_KIND_PAUSE, [] { return Scene_Pause::Get() && engine::Director::instance().sceneCount() == 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    engine::Director::instance().reset();
+    Property_User::Clear();
+    Launch();
+    Scene_Title* title = UntilTitle();
+    ASSERT_NE(title, nullptr);
+    title->addChild(Dialog_SceneChange::createLayer(title, SCENECHANGE_CLOSE, c.kind));
+    Steps(Dialog_SceneChange::kClosedFrame + 2);
+    EXPECT_TRUE(c.shown());
+    EXPECT_TRUE(problems.empty()) << problems.front();
   }
 }
 
