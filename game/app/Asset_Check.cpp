@@ -10,6 +10,8 @@
 #include "engine/media_probe.h"
 #include "engine/texture.h"
 #include "object/Object_RobotCombine.h"
+#include "scene/Dialog_GetParts.h"
+#include "scene/Dialog_RobotSetting.h"
 #include "scene/Scene_Pause.h"
 #include "scene/Scene_Title.h"
 #include "table/Table_Car.h"
@@ -132,6 +134,8 @@ std::vector<std::string> Get_ImageAssetPaths() {
          {"Image/UI/Background/ipad_letterboxcover.png", "Image/UI/Background/3gs_letterboxcover.png"});
   AddAll(paths, Scene_Pause::Get_KoreanImagePaths());
   AddAll(paths, Scene_Title::Get_KoreanImagePaths());
+  AddAll(paths, Dialog_GetParts::Get_KoreanImagePaths());  // the new-skill dialog shows the same OK
+  AddAll(paths, Dialog_RobotSetting::Get_KoreanImagePaths());
   AddAll(paths, Object_RobotCombine::Get_SkyImagePaths());
   return paths;
 }
