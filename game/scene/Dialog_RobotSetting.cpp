@@ -131,6 +131,13 @@ void Dialog_RobotSetting::SettingDialog() {
   m_pPreviewRobot->Set_LeftArmParts(Get_EquippedIndex(ROBOTPARTS_F_ARM));
   m_pPreviewRobot->Set_RightArmParts(Get_EquippedIndex(ROBOTPARTS_B_ARM));
   m_pPreviewRobot->Set_LegParts(Get_EquippedIndex(ROBOTPARTS_LEG));
+  // Its owner runs it every frame: a robot tapped three times flinches and
+  // must find its way back to idling.
+  schedule([this](float) { Update_RobotPreview(); }, "Update_RobotPreview");
+}
+
+void Dialog_RobotSetting::Update_RobotPreview() {
+  if (m_pPreviewRobot) m_pPreviewRobot->Update_Orvo();
 }
 
 engine::Button* Dialog_RobotSetting::Get_TabButton(RobotParts slot) const {

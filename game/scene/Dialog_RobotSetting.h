@@ -57,7 +57,8 @@ class Dialog_RobotSetting : public Dialog_Instance<Dialog_RobotSetting> {
 
   /// Builds the dialog (called by createLayer): a touch-swallowing panel, the
   /// layout, the tabs (Korean pictures on a Korean device) and close button
-  /// wired, the preview robot dressed from the profile, one item per slot.
+  /// wired, the preview robot dressed from the profile and run every frame,
+  /// one item per slot.
   /// The list stays empty until a tab is chosen.
   void SettingDialog();
 
@@ -79,6 +80,9 @@ class Dialog_RobotSetting : public Dialog_Instance<Dialog_RobotSetting> {
   /// Owned part entries: presses and moves count; a release after fewer than
   /// kScrollTouchCount of them equips the entry. The count restarts each time.
   void Event_PartsListItemTouch(engine::Widget* sender, engine::TouchEvent event);
+
+  /// Per frame: runs the preview robot.
+  void Update_RobotPreview();
 
   // --- operations ---
   /// Lists every part of `slot`, the worn one white and scrolled to.

@@ -1,5 +1,6 @@
 // The robot setting dialog, headless, through real taps and drags: no list
-// until a tab is chosen and a preview wearing what is equipped; a slot's list
+// until a tab is chosen and a preview wearing what is equipped, which comes
+// back to idling after a flinch; a slot's list
 // with owned parts by name and the rest as "???", dimmed and deaf; a tap on
 // an owned part equipping it in that slot only, saved, on the preview too; a
 // drag over the list equipping nothing; the robot setting hint moved on by the
@@ -119,6 +120,17 @@ TEST_F(RobotSetting, OpensWithNoListAndAPreviewWearingTheEquippedParts) {
     EXPECT_TRUE(tab->isBright());
   }
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(RobotSetting, ThePreviewTappedThreeTimesFlinchesAndGoesBackToIdling) {
+  Open();
+  Object_Robot* robot = dialog->Get_PreviewRobot();
+  ASSERT_NE(robot->Get_TouchButton(), nullptr);
+  for (int i = 0; i < 3; ++i) Tap(robot->Get_TouchButton());
+  EXPECT_EQ(robot->Get_RobotState(), ROBOTSTATE_GAMEDAMAGE);
+  for (int i = 0; i < 600 && robot->Get_RobotState() == ROBOTSTATE_GAMEDAMAGE; ++i) Steps(1);
+  EXPECT_EQ(robot->Get_RobotState(), ROBOTSTATE_GAMEIDLE);
+  EXPECT_EQ(Object_Robot::Get_RobotTimeline()->tag(), ROBOTACTION_IDLE);
 }
 
 TEST_F(RobotSetting, ASlotListsEveryPartWithOnlyTheOwnedOnesNamedAndTouchable) {
