@@ -349,14 +349,14 @@ void Person(cairo_t* cr, double x, double ground, double height, Rgb shirt, bool
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     SetColor(cr, kInkC);
-    cairo_set_line_width(cr, u * 1.9);
+    cairo_set_line_width(cr, u * 1.25);
     cairo_stroke_preserve(cr);
     SetColor(cr, col);
-    cairo_set_line_width(cr, u * 1.1);
+    cairo_set_line_width(cr, u * 0.7);
     cairo_stroke(cr);
   };
   const double hipY = ground - u * 4.4, neckY = ground - u * 7.6;
-  const double lean = cheering ? 0 : u * 1.2;
+  const double lean = cheering ? 0 : u * 0.9;
   // Legs and arms of the far side first, then the body, then the near side.
   limb(x + lean * 0.3, hipY, x - stride * u * 1.8, ground - u * 0.4, trousers);
   if (cheering) {
@@ -367,10 +367,10 @@ void Person(cairo_t* cr, double x, double ground, double height, Rgb shirt, bool
   cairo_move_to(cr, x + lean * 0.3, hipY);
   cairo_line_to(cr, x + lean, neckY);
   SetColor(cr, kInkC);
-  cairo_set_line_width(cr, u * 3.0);
+  cairo_set_line_width(cr, u * 2.5);
   cairo_stroke_preserve(cr);
   SetColor(cr, shirt);
-  cairo_set_line_width(cr, u * 2.2);
+  cairo_set_line_width(cr, u * 1.9);
   cairo_stroke(cr);
   limb(x + lean * 0.3, hipY, x + stride * u * 2.2, ground - u * 0.2, trousers);
   if (cheering) {
@@ -378,7 +378,7 @@ void Person(cairo_t* cr, double x, double ground, double height, Rgb shirt, bool
   } else {
     limb(x + lean, neckY + u * 0.6, x - u * 2.0, hipY + u * 1.4, shirt);
   }
-  Ellipse(cr, x + lean * 1.2, neckY - u * 1.2, u * 1.3, u * 1.3);
+  Ellipse(cr, x + lean * 1.2, neckY - u * 1.1, u * 1.15, u * 1.15);
   SetColor(cr, skin);
   cairo_fill_preserve(cr);
   Outline(cr, u * 0.45);
