@@ -234,8 +234,12 @@ void GlyphTrophy(cairo_t* cr, double cx, double cy, double s) {
   cairo_arc(cr, cx - s * 0.3, cy - s * 0.18, s * 0.13, 0, 2 * kPi);
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx + s * 0.3, cy - s * 0.18, s * 0.13, 0, 2 * kPi);
-  SetColor(cr, Hex(0xffffff));
-  cairo_set_line_width(cr, s * 0.07);
+  // the handles: gold rings with an ink edge, half hidden behind the cup
+  cairo_set_line_width(cr, s * 0.11);
+  SetColor(cr, Hex(kInk));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, s * 0.06);
+  SetColor(cr, Shade(kGold, -0.1));
   cairo_stroke(cr);
   cairo_move_to(cr, cx - s * 0.32, cy - s * 0.4);
   cairo_line_to(cr, cx + s * 0.32, cy - s * 0.4);
