@@ -4,10 +4,15 @@
 // right stage; a loss saves nothing; a survival run keeps a new best and tells
 // the leaderboard; the back key and the close of an act. Saves are checked by
 // reading the store back into a fresh profile, as the next start would.
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/host.h"
 #include "engine/layout.h"
 #include "game/battle_fixture.h"
@@ -393,6 +398,44 @@ TEST_F(Result, ClosingAfterAnActsLastStageSendsItsAchievementAndPlaysItsMovie) {
     ASSERT_NE(Dialog_SceneChange::Get(), nullptr);
     EXPECT_EQ(Dialog_SceneChange::Get()->Get_SceneKind(), c.next);
   }
+}
+
+TEST_F(Result, AResultWithoutItsLayoutIsReportedOnceAndATapLeaves) {
+  const std::filesystem::path empty =
+      std::filesystem::temp_directory_path() / ("voltaris_results_" + std::to_string(getpid()));
+  std::filesystem::create_directories(empty);
+  struct Case {
+    const char* layout;
+    std::function<Layer_Orvo*(Layer_Orvo*)> open;
+  };
+  const Case cases[] = {
+      {Dialog_GameClear::kLayoutPath,
+       [](Layer_Orvo* parent) { return Dialog_GameClear::createLayer(parent, Game_ClearResult{}); }},
+      {Dialog_GameFail::kLayoutPath, [](Layer_Orvo* parent) { return Dialog_GameFail::createLayer(parent); }},
+      {Dialog_SurvivalEnd::kLayoutPath,
+       [](Layer_Orvo* parent) { return Dialog_SurvivalEnd::createLayer(parent, Game_SurvivalResult{}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    StartNew(1, 2);
+    Frames(60);
+    assetProblems.clear();
+    engine::Files::setAssetRoot(empty);
+    engine::LayoutLoader::purgeCache();
+    Layer_Orvo* dialog = c.open(battle);
+    ASSERT_NE(dialog, nullptr);
+    battle->addChild(dialog);
+    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+    ASSERT_EQ(assetProblems.size(), 1u);
+    EXPECT_NE(assetProblems.front().find(c.layout), std::string::npos) << assetProblems.front();
+    Frames(1);
+    Down({360, 640});
+    Frames(1);
+    Up({360, 640});
+    Frames(1);
+    EXPECT_EQ(closed, 1) << "a broken install never traps the player";
+  }
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace
