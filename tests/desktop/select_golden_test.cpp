@@ -2,7 +2,8 @@
 // Korean and on a 4:3 tablet (the widened design area with its side covers):
 // the act pages of a player part-way through act 1 (an open and a locked one), the stage list of that
 // act (three cleared, the fourth next and focused, the rest locked) with the
-// robot over the running city, and the survival panel.
+// robot over the running city, the one-time robot setting hint, and the
+// survival panel.
 #include <cstdlib>
 #include <string>
 
@@ -102,6 +103,18 @@ TEST_F(SelectGolden, StageList) {
     Property_Global::Get()->Set_SelectedStage(4);
     Show<Scene_StageSelect>();
     golden::ExpectMatches(Render(), std::string("select_stage_") + c.name);
+  }
+}
+
+TEST_F(SelectGolden, RobotSettingHint) {
+  for (const Case& c : {kDevices[0], kDevices[1]}) {
+    SCOPED_TRACE(c.name);
+    Device(c.frame, c.language);
+    Property_User::Get()->Set_AddRobotPartsInventory(ROBOTPARTS_HEAD, 1, 1);
+    Property_Global::Get()->Set_SelectedStage(4);
+    Show<Scene_StageSelect>();
+    Steps(40);  // the hint has come in and rests
+    golden::ExpectMatches(Render(), std::string("select_hint_") + c.name);
   }
 }
 
