@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Game_Layout.h"
+#include "engine/action.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
@@ -19,6 +20,13 @@ constexpr const char* kCaptionPath = "result_dialog/text";
 constexpr const char* kLevelNumberPath = "result_dialog/lv_number";
 constexpr const char* kExpGaugePath = "result_dialog/exp_gauge";
 constexpr const char* kButtonNextPath = "result_dialog/button_next";
+
+// The level number and caption jump when the level goes up.
+void Pop(engine::Node* node) {
+  if (!node) return;
+  node->runAction(engine::Sequence::create(
+      {engine::ScaleTo::create(0.08f, 1.35f), engine::ScaleTo::create(0.14f, 1.0f)}));
+}
 
 float Percent(float exp, float target) {
   if (target <= 0) return 100;
@@ -102,6 +110,8 @@ void Dialog_GameClear::Update_FadeBackGround(float) {
     m_fGaugeTarget = static_cast<float>(m_Clear.reqExpAfter);
     Set_LevelNumber(m_Clear.levelAfter);
     Set_Caption(Table_Text::Get_Text(m_pCaption, C_R_TEXT_LEVELUP));
+    Pop(m_pCaption);
+    Pop(m_pLevelNumber);
     if (m_Clear.levelAfter >= m_Clear.maxLevel) {
       if (m_pLevelNumber) m_pLevelNumber->setString("MAX");
       Set_Caption(Table_Text::Get_Text(m_pCaption, C_R_TEXT_LEVELMAX));
