@@ -50,7 +50,8 @@ void Dialog_Tutorial::SettingDialog(TutorialStep step) {
 
   // The battle beneath must not be touched while the page is up.
   setContentSize(engine::Director::instance().visibleSize());
-  addChild(Create_TouchBlocker());
+  engine::Panel* blocker = Create_TouchBlocker();
+  addChild(blocker);
 
   const Game_Layout layout = Load_LayoutOrStandIn(kLayoutPath);
   m_pTutorialNode = layout.node;
@@ -62,7 +63,14 @@ void Dialog_Tutorial::SettingDialog(TutorialStep step) {
 
   const char* image = Table_Text::Get_IsKorean() ? kCloseImageKorean : kCloseImage;
   m_pCloseButton = engine::Button::create();
-  if (!m_pCloseButton->loadTextures(image, image, {})) Report_AssetProblem(m_pCloseButton->imageError());
+  if (!m_pCloseButton->loadTextures(image, image, {})) {
+    // A button without its picture cannot be hit: a tap anywhere closes the
+    // page instead, so a broken install never traps the player.
+    Report_AssetProblem(m_pCloseButton->imageError());
+    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
+      if (event == engine::TouchEvent::Ended) CloseDialog();
+    });
+  }
   m_pCloseButton->setName(kCloseButtonName);
   m_pCloseButton->setVisible(false);
   m_pCloseButton->setAnchorPoint({0, 0});
