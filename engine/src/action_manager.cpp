@@ -1,11 +1,13 @@
 // The action manager: runs every started action in starting order; see action.h.
 //
-// Chains of built-in kinds live in the flat store (`chains`, their ops packed
-// in `ops` in the same order); the rest in `general`. Each run has a slot
+// Chains of built-in kinds live in the flat store (`chains`; the segments of
+// linear ones packed in `segments`, the ops of the others in `ops`, both in
+// chain order); the rest in `general`. Each run has a slot
 // whose generation changes when the run ends, so an action object can find
 // its own run in constant time and a stale one never finds another's. Each
 // node keeps the slots of its runs in starting order, so stopping a node's
 // actions touches only those.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -32,15 +34,18 @@ struct ActionManager::Store {
   };
   struct Chain {
     Node* target;
-    uint32_t firstOp;
-    uint32_t opCount;
-    uint64_t order;
-    uint32_t slot;
+    LinearTween linear;  // the running state when `isLinear`
+    uint32_t first;      // into `segments` when `isLinear`, else into `ops`
+    uint32_t count;
+    bool isLinear;
     bool alive;
+    uint32_t slot;
+    uint64_t order;
     Ref<Action> action;  // kept alive while it runs, and told when it is done
   };
 
   std::vector<Chain> chains;
+  std::vector<TweenSegment> segments;
   std::vector<TweenOp> ops;
   std::vector<General> general;
   std::vector<Slot> slots;
@@ -118,9 +123,14 @@ struct ActionManager::Store {
   void stepChain(std::size_t index, float seconds) {
     Chain& c = chains[index];
     if (!c.alive || !c.target->isRunning()) return;
-    TweenOp* first = &ops[c.firstOp];
-    tweenStep(first, c.target, seconds);
-    if (first->done) {
+    bool done;
+    if (c.isLinear) [[likely]] {
+      done = c.linear.step(&segments[c.first], c.count, c.target, seconds);
+    } else {
+      tweenStep(&ops[c.first], c.target, seconds);
+      done = ops[c.first].done;
+    }
+    if (done) {
       c.action->setDone(true);
       kill(c.slot);
     }
@@ -135,23 +145,32 @@ struct ActionManager::Store {
     if (general[index].alive && action->isDone()) kill(general[index].slot);
   }
 
+  // Moves `count` items at `from` down to `kept` and returns where they start.
+  template <class T>
+  static uint32_t moveDown(std::vector<T>& items, uint32_t from, uint32_t count, std::size_t& kept) {
+    const uint32_t to = uint32_t(kept);
+    if (from != to) std::copy(items.begin() + from, items.begin() + from + count, items.begin() + to);
+    kept += count;
+    return to;
+  }
+
   void compact() {
     if (!hasDead) return;
     hasDead = false;
-    std::size_t keptChains = 0, keptOps = 0;
+    std::size_t keptChains = 0, keptSegments = 0, keptOps = 0;
     for (std::size_t i = 0; i < chains.size(); ++i) {
       Chain& c = chains[i];
       if (!c.alive) continue;
-      if (c.firstOp != keptOps)
-        std::copy(ops.begin() + c.firstOp, ops.begin() + c.firstOp + c.opCount,
-                  ops.begin() + std::ptrdiff_t(keptOps));
-      c.firstOp = uint32_t(keptOps);
-      keptOps += c.opCount;
+      if (c.isLinear)
+        c.first = moveDown(segments, c.first, c.count, keptSegments);
+      else
+        c.first = moveDown(ops, c.first, c.count, keptOps);
       slots[c.slot].index = uint32_t(keptChains);
       if (i != keptChains) chains[keptChains] = std::move(c);
       ++keptChains;
     }
     chains.resize(keptChains);
+    segments.resize(keptSegments);
     ops.resize(keptOps);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < general.size(); ++i) {
@@ -175,12 +194,22 @@ void ActionManager::add(Action* action, Node* target) {
     TweenBuilder builder;
     if (builder.add(action)) {
       action->Action::start(target);
-      const uint32_t firstOp = uint32_t(s.ops.size());
-      s.ops.insert(s.ops.end(), builder.ops.begin(), builder.ops.end());
-      tweenStart(&s.ops[firstOp], target);
-      const uint32_t slot = s.takeSlot(true, uint32_t(s.chains.size()));
-      s.chains.push_back({target, firstOp, uint32_t(builder.ops.size()), order, slot, true, hold});
-      s.track(action, target, slot);
+      Store::Chain chain{target, {},  0, 0, false, true, s.takeSlot(true, uint32_t(s.chains.size())),
+                         order,  hold};
+      const std::size_t segmentsBefore = s.segments.size();
+      if (linearize(builder.ops, s.segments, chain.linear)) {
+        chain.isLinear = true;
+        chain.first = uint32_t(segmentsBefore);
+        chain.count = uint32_t(s.segments.size() - segmentsBefore);
+        chain.linear.start(&s.segments[chain.first], target);
+      } else {
+        chain.first = uint32_t(s.ops.size());
+        chain.count = uint32_t(builder.ops.size());
+        s.ops.insert(s.ops.end(), builder.ops.begin(), builder.ops.end());
+        tweenStart(&s.ops[chain.first], target);
+      }
+      s.chains.push_back(std::move(chain));
+      s.track(action, target, s.chains.back().slot);
       return;
     }
   }
@@ -225,8 +254,18 @@ void ActionManager::step(float seconds) {
   const std::size_t chainEnd = s.chains.size(), generalEnd = s.general.size();
   std::size_t c = 0, g = 0;
   for (;;) {
-    const uint64_t nextGeneral = g < generalEnd ? s.general[g].order : std::numeric_limits<uint64_t>::max();
-    for (; c < chainEnd && s.chains[c].order < nextGeneral; ++c) s.stepChain(c, seconds);
+    // The chains started before the next general action: chains are in
+    // starting order, so they are a run found by one search.
+    std::size_t runEnd = chainEnd;
+    if (g < generalEnd) {
+      const uint64_t nextGeneral = s.general[g].order;
+      runEnd =
+          std::size_t(std::partition_point(s.chains.begin() + std::ptrdiff_t(c),
+                                           s.chains.begin() + std::ptrdiff_t(chainEnd),
+                                           [&](const Store::Chain& ch) { return ch.order < nextGeneral; }) -
+                      s.chains.begin());
+    }
+    for (; c < runEnd; ++c) s.stepChain(c, seconds);
     if (g >= generalEnd) break;
     s.stepGeneral(g++, seconds);
   }
@@ -243,6 +282,7 @@ void ActionManager::clear() {
     if (c.alive) live.push_back(c.slot);
   for (uint32_t slot : live) s.kill(slot);
   s.chains.clear();
+  s.segments.clear();
   s.ops.clear();
   s.general.clear();
   s.perNode.clear();

@@ -68,28 +68,6 @@ void startOp(TweenOp* ops, uint32_t i, Node* node) {
   op.done = false;
   op.elapsed = 0;
   switch (op.kind) {
-    case TweenKind::MoveTo:
-    case TweenKind::MoveBy:
-      op.from[0] = node->position().x;
-      op.from[1] = node->position().y;
-      break;
-    case TweenKind::ScaleTo:
-      op.from[0] = node->scaleX();
-      op.from[1] = node->scaleY();
-      break;
-    case TweenKind::RotateBy:
-      op.from[0] = node->rotation();
-      break;
-    case TweenKind::FadeTo:
-      op.from[0] = node->opacity();
-      break;
-    case TweenKind::TintTo:
-      op.from[0] = node->color().r;
-      op.from[1] = node->color().g;
-      op.from[2] = node->color().b;
-      break;
-    case TweenKind::Delay:
-      break;
     case TweenKind::Sequence:
       op.cursor = i + 1;
       op.childStarted = false;
@@ -104,37 +82,8 @@ void startOp(TweenOp* ops, uint32_t i, Node* node) {
     case TweenKind::Repeat:
       startOp(ops, i + 1, node);
       break;
-  }
-}
-
-// Applies a timed op at progress `t` (0 at its start, 1 at its end).
-void apply(const TweenOp& op, Node* node, float t) {
-  switch (op.kind) {
-    case TweenKind::MoveTo: {
-      const Vec2 from{op.from[0], op.from[1]}, to{op.to[0], op.to[1]};
-      node->setPosition(from + (to - from) * t);
-      break;
-    }
-    case TweenKind::MoveBy: {
-      const Vec2 from{op.from[0], op.from[1]}, delta{op.to[0], op.to[1]};
-      node->setPosition(from + delta * t);
-      break;
-    }
-    case TweenKind::ScaleTo:
-      node->setScale(op.from[0] + (op.to[0] - op.from[0]) * t, op.from[1] + (op.to[1] - op.from[1]) * t);
-      break;
-    case TweenKind::RotateBy:
-      node->setRotation(op.from[0] + op.to[0] * t);
-      break;
-    case TweenKind::FadeTo:
-      node->setOpacity(lerpByte(uint8_t(op.from[0]), uint8_t(op.to[0]), t));
-      break;
-    case TweenKind::TintTo:
-      node->setColor({lerpByte(uint8_t(op.from[0]), uint8_t(op.to[0]), t),
-                      lerpByte(uint8_t(op.from[1]), uint8_t(op.to[1]), t),
-                      lerpByte(uint8_t(op.from[2]), uint8_t(op.to[2]), t)});
-      break;
     default:
+      captureFrom(op.kind, node, op.from);
       break;
   }
 }
@@ -200,12 +149,52 @@ void stepOp(TweenOp* ops, uint32_t i, Node* node, float seconds) {
       op.elapsed += seconds;
       const bool done = op.elapsed >= op.duration - kActionEndTolerance;
       op.done = done;
-      apply(op, node, done ? 1.0f : float(op.elapsed * op.inverseDuration));
+      applyAt(op.kind, op.from, op.to, node, done ? 1.0f : float(op.elapsed * op.inverseDuration));
     }
   }
 }
 
+// Adds the leaves of the sequence (or leaf) at `i`; false if something in it
+// is not a timed leaf or a non-empty sequence.
+bool flatten(const std::vector<TweenOp>& tree, uint32_t i, std::vector<TweenSegment>& out) {
+  const TweenOp& op = tree[i];
+  if (op.kind == TweenKind::Spawn || op.kind == TweenKind::Repeat) return false;
+  if (op.kind != TweenKind::Sequence) {
+    out.push_back({op.kind, op.duration, op.inverseDuration, {op.to[0], op.to[1], op.to[2]}, 0});
+    return true;
+  }
+  if (op.size == 1) return false;  // an empty sequence passes time through; the tree keeps that exact
+  for (uint32_t c = i + 1; c < i + op.size; c += tree[c].size) {
+    if (!flatten(tree, c, out)) return false;
+    const uint32_t next = c + tree[c].size;
+    if (next < i + op.size) out.back().gate = tree[next].duration;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool linearize(const std::vector<TweenOp>& tree, std::vector<TweenSegment>& segments, LinearTween& state) {
+  if (tree.empty()) return false;
+  const bool loop = tree[0].kind == TweenKind::Repeat;
+  const uint32_t body = loop ? 1 : 0;
+  std::vector<TweenSegment> found;
+  if (!flatten(tree, body, found)) return false;
+  state = {};
+  state.loop = loop;
+  state.eager = tree[body].kind != TweenKind::Sequence;
+  state.total = tree[body].duration;
+  segments.insert(segments.end(), found.begin(), found.end());
+  return true;
+}
+
+void LinearTween::start(const TweenSegment* segments, Node* target) {
+  current = 0;
+  done = false;
+  elapsed = 0;
+  started = eager;
+  if (eager) captureFrom(segments[0].kind, target, from);
+}
 
 void tweenStart(TweenOp* ops, Node* target) {
   startOp(ops, 0, target);

@@ -118,6 +118,19 @@ const std::vector<Case>& cases() {
                                   MoveBy::create(0.003f, {2, 0}), RotateBy::create(0.02f, 90)});
        }),
        5, 1},
+      // A step that ends exactly on a frame: an instant step after it runs in
+      // the same frame, unless it starts a nested sequence that takes time.
+      {"instant step after one that ends on the frame", one([] {
+         return Sequence::create(
+             {MoveBy::create(0.05f, {3, 0}), MoveBy::create(0, {0, 7}), FadeTo::create(0.1f, 0)});
+       }),
+       12, 1},
+      {"nested sequence after one that ends on the frame", one([] {
+         return RepeatForever::create(
+             Sequence::create({Sequence::create({MoveBy::create(0.05f, {3, 0})}),
+                               Sequence::create({MoveBy::create(0, {0, 7}), MoveBy::create(0.1f, {1, 1})})}));
+       }),
+       40, 1},
       {"repeat of an instant step", one([] {
          return RepeatForever::create(MoveBy::create(0, {1, 0}));
        }),
