@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Game_Host.h"
@@ -96,6 +97,21 @@ TEST_F(JniHostTest, TheLoadedLibrarysHostHearsTheEightCallsAndTheSignInAnswersBo
             "Set_SendLeaderBoardScore(2147483647);Set_SendLeaderBoardScore(-1);Set_ViewLeaderBoard;"
             "Set_ViewAchievements;Set_ShowFaceBookPage;Set_ShowRateDemandDialog;");
   EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST_F(JniHostTest, AThreadTheVmDoesNotKnowIsAttachedForItsCalls) {
+  JNI_OnLoad(vm, nullptr);
+  ASSERT_TRUE(engine::jni::installHost(kRecordingHost));
+  bool answer = false;
+  std::thread game([&answer] {
+    Game_Host::Set_SignIn();
+    answer = Game_Host::Get_SignInSucceeded();
+    // The bridge leaves a thread it attached attached; this one ends here.
+    engine::jni::javaVM()->DetachCurrentThread();
+  });
+  game.join();
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(TakeCalls(kRecordingHost), "Set_SignIn;Get_SignInSucceeded;");
 }
 
 TEST_F(JniHostTest, WrongMethodsAreSkippedOrSurvivedAndSaidOnce) {
