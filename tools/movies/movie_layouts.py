@@ -99,11 +99,11 @@ def text(name, s, lang, size=38, colour=(255, 255, 255), pos=(0, 0)):
             "language": lang, "position": [pos[0], pos[1]]}
 
 
-def caption(mv, name, en, ko, start, end, pos=(360, 200)):
-    """A caption on its plate, in both languages, faded in and out."""
-    node = group(name, [sprite(name + "_plate", M + "caption_plate.png", (0, 0)),
-                        text(name + "_en", en, "!ko"), text(name + "_ko", ko, "ko")],
-                 pos, opacity=0)
+def caption(mv, name, en, ko, start, end, pos=(360, 200), plate=True):
+    """A caption in both languages, on its plate (or alone, in a cinema bar), faded in and out."""
+    words = [text(name + "_en", en, "!ko"), text(name + "_ko", ko, "ko")]
+    node = group(name, ([sprite(name + "_plate", M + "caption_plate.png", (0, 0))] if plate else []) + words, pos,
+                 opacity=0)
     mv.fade_in_out(name, start, end)
     mv.track(name, "position", [(start, [pos[0], pos[1] - 20], "out"), (start + 12, list(pos))])
     return node
@@ -590,13 +590,15 @@ def ending():
         robot("en_robot3", (420, 108), 0.95),
         panel("en3_ground", (0, 0), (720, 110), [60, 62, 90, 255]),
         card(mv, "card_end", 760, pos=(360, 980)),
-        caption(mv, "en_cap4", "Thank you for playing!", "플레이해 주셔서 감사합니다!", 880, 1080, pos=(360, 200)),
     ], visible=False)
+    # In the bottom cinema bar, so drawn over it.
+    thanks = caption(mv, "en_cap4", "Thank you for playing!", "플레이해 주셔서 감사합니다!", 880, 1080, pos=(360, 55),
+                     plate=False)
     mv.shown("shot3", *S3)
 
     fade = fade_panel(mv, "en_fade", [(0, 255), (24, 0), (318, 0), (330, 255, "out"), (345, 0), (678, 0), (690, 255), (705, 0)])
     flash = fade_panel(mv, "en_flash", flash_keys([66, 222], 30), (255, 255, 255))
-    mv.write([shot1, shot2, shot3, flash, *bars(), fade],
+    mv.write([shot1, shot2, shot3, flash, *bars(), thanks, fade],
              "The ending: the robot's final beam brings the great monster down over the space city; dawn comes up "
              "over the home city and the people come out to cheer; the robot stands in the morning light with "
              "fireworks under the closing card. 1080 frames, 36 s at the player's half speed.")
