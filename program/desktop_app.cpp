@@ -30,6 +30,7 @@
 #include "frame_pacer.h"
 #include "input_record.h"
 #include "options.h"
+#include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "sandbox.h"
@@ -416,7 +417,13 @@ int runProgram(int argc, char** argv) {
       Dialog_SceneChange::Clear_SceneFactories();
       engine::Director::instance().reset();
       Effect_Sound::Destroy();
+      // What was playing is forgotten with the player, or the next title
+      // would take its music for already playing.
+      Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
+      Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
       Property_User::Clear();
+      Property_Game::Clear();
+      Property_Global::Clear();
       engine::TextureCache::shared().clear();
       engine::ReleasePool::drain();
     }
