@@ -13,9 +13,12 @@
 #include "app/Game_Host.h"
 #include "desktop_fixture.h"
 #include "desktop_host.h"
+#include "engine/device.h"
 #include "engine/host.h"
+#include "engine/sdl/renderer.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "golden.h"
 #include "host_list.h"
 
 namespace {
@@ -259,6 +262,25 @@ TEST_F(DesktopHostTest, TheListsShowOverTheSceneAndCloseOnATap) {
     EXPECT_EQ(scene->getChildByName(voltaris::kHostListName), nullptr);
   }
   EXPECT_FALSE(sceneTouched);
+}
+
+TEST_F(DesktopHostTest, GoldenLists) {
+  auto host = Session("2026-12-23");
+  Game_Host::Set_SendAchievementsUnloclk(0);
+  Game_Host::Set_SendAchievementsUnloclk(1);
+  for (int score : {1520, 980, 4210}) Game_Host::Set_SendLeaderBoardScore(score);
+  auto shot = [this] {
+    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
+    renderer->render(*scene);
+    return renderer->readPixels();
+  };
+  Game_Host::Set_ViewAchievements();
+  golden::ExpectMatches(shot(), "host_achievements_en");
+  engine::Device::setLanguage(engine::Language::Korean);
+  Game_Host::Set_ViewLeaderBoard();
+  const engine::Image ranking = shot();
+  engine::Device::setLanguage(engine::Language::English);
+  golden::ExpectMatches(ranking, "host_ranking_ko");
 }
 
 }  // namespace
