@@ -1,12 +1,16 @@
-// Golden screenshots of the cut-scenes: one telling frame of each movie, as an
-// English and as a Korean device shows it (the captions and title cards are
-// built for one language only).
+// The cut-scenes drawn with the real fonts: one telling frame of each movie as
+// an English and as a Korean device shows it (the captions and title cards are
+// built for one language only), and every caption fits its plate in both
+// languages.
 #include <string>
+#include <vector>
 
 #include "desktop_fixture.h"
 #include "engine/device.h"
 #include "engine/layout.h"
 #include "engine/sdl/renderer.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
 #include "engine/timeline.h"
 #include "golden.h"
 
@@ -60,6 +64,35 @@ TEST_F(GoldenMovie, EachMovieInEnglishAndKorean) {
                           std::string(shot.golden) + "_en");
     golden::ExpectMatches(Frame(shot.path, shot.frame, engine::Language::Korean),
                           std::string(shot.golden) + "_ko");
+  }
+}
+
+// Captions sit on a plate picture beside them in their group; the words keep
+// clear of its rounded edge.
+void ExpectCaptionsFit(const engine::Node& node, const std::string& where) {
+  const engine::Sprite* plate = nullptr;
+  for (const auto& child : node.children()) {
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) plate = sprite;
+  }
+  for (const auto& child : node.children()) {
+    const auto* text = dynamic_cast<const engine::Text*>(child.get());
+    if (text && plate) {
+      constexpr float kMarginPoints = 24;
+      EXPECT_LE(text->contentSize().width * text->scaleX(), plate->contentSize().width - 2 * kMarginPoints)
+          << where << ": \"" << text->string() << "\"";
+    }
+    ExpectCaptionsFit(*child, where);
+  }
+}
+
+TEST_F(GoldenMovie, EveryCaptionFitsItsPlateInBothLanguages) {
+  for (const MovieFrame& shot : kFrames) {
+    for (engine::Language language : {engine::Language::English, engine::Language::Korean}) {
+      engine::Device::setLanguage(language);
+      engine::LayoutResult movie = engine::LayoutLoader::load(shot.path);
+      ASSERT_TRUE(movie) << movie.error;
+      ExpectCaptionsFit(*movie.node, shot.path);
+    }
   }
 }
 

@@ -310,7 +310,7 @@ def opening():
         burst(mv, "op_flash3", "Image/Effect/Sign/sign_burst.png", (360, 560), 870, 30, 0.5, 1.7, [160, 230, 255]),
         word_pair("op_combine", "Image/Effect/Sign/sign_combine.png", "Image/Effect/Sign/sign_combine_ko.png", (360, 980),
                   opacity=0),
-        caption(mv, "op_cap4", "The defence robot VOLTARIS, combine!", "방위 로봇 볼타리스, 합체!", 680, 860, pos=(360, 1040)),
+        caption(mv, "op_cap4", "Defence robot VOLTARIS, combine!", "방위 로봇 볼타리스, 합체!", 680, 860, pos=(360, 1040)),
     ], visible=False)
     mv.shown("shot3", *S3)
 
@@ -392,7 +392,7 @@ def act2():
         sprite("a2_storm2", M + "dust.png", (-500, 300), opacity=120, scale=2.0),
         sprite("a2_storm3", M + "dust.png", (100, 600), opacity=100, scale=1.4),
     ]),
-        caption(mv, "a2_cap3", "A new threat awakens in the desert city!", "사막 도시에 새로운 위협이 깨어났다!", 430, 590,
+        caption(mv, "a2_cap3", "A new threat wakes in the desert!", "사막 도시에 새로운 위협이 깨어났다!", 430, 590,
                 pos=(360, 1040)),
     ], visible=False)
     mv.shown("shot2", *S2)
