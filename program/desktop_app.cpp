@@ -64,7 +64,6 @@ void seedRandom(uint32_t seed) {
 // The battle of --stage, on the saved profile, whatever is unlocked, with
 // every scene made as the game makes it; the program ends when it closes.
 void startBattle(const Options::Stage& stage) {
-  Game_Application::Set_ScreenSetting();
   Game_Application::Set_SceneFactories();
   Property_User* user = Property_User::Get();
   user->Load_Data();

@@ -2,6 +2,7 @@
 #include "scene/Scene_Logo.h"
 
 #include "app/Dialog_SceneChange.h"
+#include "app/Game_AssetReport.h"
 #include "app/Game_Layout.h"
 #include "engine/layout.h"
 #include "engine/texture.h"
@@ -39,8 +40,8 @@ void Scene_Logo::Update_Logo(float) {
 }
 
 void Scene_Logo::Set_Preload() {
-  // A city director of no size and a desert road load the scenery's pictures.
-  // Never shown either, like the robot assembly.
+  // A city director of no size and a desert road, never shown either, load
+  // the scenery's pictures.
   Object_CityDirection::create({0, 0});
   Object_Road::create(INDEXCITY_DESERT);
   Effect_Sound::Create();  // once; it preloads every effect
@@ -57,10 +58,11 @@ void Scene_Logo::Set_Preload() {
         Preload{EFFECTACTION_GEARGET, false}, Preload{EFFECTACTION_GEARGET_NOT, false},
         Preload{EFFECTACTION_GEARGET_GOLD, false}}) {
     const std::string path = effects->Get_EffectActionPath(preload.action);
+    std::string error;
     if (preload.timeline) {
       Load_Layout(path);
-    } else if (!engine::LayoutLoader::loadNode(path)) {
-      Load_Layout(path);  // says what is wrong with it
+    } else if (!engine::LayoutLoader::loadNode(path, &error)) {
+      Report_AssetProblem(error);
     }
   }
   for (Index_Effect image : {EFFECT_CURSOR_GREEN, EFFECT_CURSOR_WHITE, EFFECT_PARTICLE_CIRCLE,
