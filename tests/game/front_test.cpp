@@ -247,6 +247,37 @@ TEST_F(Front, TitleKeepsItsMusicAndItsCityRunning) {
   EXPECT_FALSE(Track().paused);
 }
 
+TEST_F(Front, AKoreanDeviceGetsTheKoreanStartOptionAndExitButtons) {
+  struct Case {
+    engine::Language language;
+    const char* start;
+    const char* option;
+    const char* exit;
+    const char* exitDisabled;
+  };
+  const Case cases[] = {
+      {engine::Language::English, "Image/UI/Button/bt_start_norm.png", "Image/UI/Button/bt_option_norm.png",
+       "Image/UI/Button/bt_exit_norm.png", "Image/UI/Button/bt_exit_dis.png"},
+      // The pressed picture stands for the disabled one.
+      {engine::Language::Korean, "Image/UI/Button/bt_start_norm_ko.png",
+       "Image/UI/Button/bt_option_norm_ko.png", "Image/UI/Button/bt_exit_norm_ko.png",
+       "Image/UI/Button/bt_exit_press_ko.png"},
+  };
+  for (const Case& c : cases) {
+    engine::Director::instance().reset();
+    Property_User::Clear();
+    engine::Device::setLanguage(c.language);
+    Launch();
+    Scene_Title* title = UntilTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Get_ButtonStart()->normalImage(), c.start);
+    EXPECT_EQ(title->Get_ButtonOption()->normalImage(), c.option);
+    EXPECT_EQ(title->Get_ButtonExit()->normalImage(), c.exit);
+    EXPECT_EQ(title->Get_ButtonExit()->disabledImage(), c.exitDisabled);
+  }
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST_F(Front, SignInButtonsSwapWithinOneFrameOfTheHostsAnswer) {
   Launch();
   Scene_Title* title = UntilTitle();
