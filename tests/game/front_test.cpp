@@ -311,8 +311,13 @@ TEST_F(Front, TitleButtonsReachTheHostTheOptionsAndTheActSelect) {
   ASSERT_NE(Dialog_Option::Get(), nullptr);
   Tap(Dialog_Option::Get()->Get_CheckBoxMusic());  // the option's own buttons work over the title
   EXPECT_FALSE(Property_User::Get()->Get_IsPlayMusic());
+  EXPECT_TRUE(engine::KeyValueStore::shared().getString(Property_User::kStoreKey).empty());
   BackKey();
   EXPECT_EQ(Dialog_Option::Get(), nullptr);
+  // Closed by the back key as by its own button: the changed option is saved.
+  Property_User::Clear();
+  Property_User::Get()->Load_Data();
+  EXPECT_FALSE(Property_User::Get()->Get_IsPlayMusic());
 
   Tap(title->Get_ButtonStart());
   ASSERT_NE(Dialog_SceneChange::Get(), nullptr);
