@@ -427,6 +427,7 @@ void counters(benchmark::State& state, const engine::sdl::SdlRenderer& renderer)
   state.counters["quads"] = double(renderer.stats().quads);
   state.counters["copies"] = double(renderer.stats().copies);
   state.counters["batches"] = double(renderer.stats().batches);
+  state.counters["tinted"] = double(renderer.stats().tinted);
 }
 
 void BM_BattleEngine(benchmark::State& state) {

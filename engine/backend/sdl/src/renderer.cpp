@@ -24,6 +24,10 @@ std::vector<SdlRenderer*>& liveRenderers() {
 }
 
 constexpr float kAxisEpsilon = 1e-4f;
+// Axes this far from square (cosine of their angle) count as skewed.
+constexpr float kSkewTolerance = 1e-3f;
+// The longest side of a triangle handed to the software rasteriser, in pixels.
+constexpr float kMaxTrianglePixels = 512;
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
   return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -62,6 +66,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   liveRenderers().push_back(this);
   Texture::setDestroyHook(&dropTextureEverywhere);
 }
@@ -71,11 +77,17 @@ SdlRenderer::~SdlRenderer() {
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, copy] : tinted_) SDL_DestroyTexture(copy.texture);
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
 void SdlRenderer::forget(uint64_t id) {
+  for (auto copy = tinted_.lower_bound({id, 0}); copy != tinted_.end() && copy->first.first == id;) {
+    if (batchActive_ && batchTexture_ == copy->second.texture) flush();
+    SDL_DestroyTexture(copy->second.texture);
+    copy = tinted_.erase(copy);
+  }
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   if (batchActive_ && batchTexture_ == it->second.texture) flush();
@@ -113,6 +125,7 @@ void SdlRenderer::render(Scene& scene) {
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   trimTextCache();
+  trimTintedCopies();
 }
 
 void SdlRenderer::applyClip() {
@@ -189,8 +202,68 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
   if (tint.a == 0 || size.width == 0 || size.height == 0) return;
   SDL_Texture* sdlTexture = upload(texture);
   if (!sdlTexture) return;
+  bool opaque = textures_[texture.id()].opaque;
+  if (SDL_Texture* copy = tintedCopy(texture, tint)) {
+    // The tint is in the copy's pixels (its opacity in their alpha).
+    sdlTexture = copy;
+    opaque = opaque && tint.a == 255;
+    tint = {255, 255, 255, 255};
+    ++stats_.tinted;
+  }
   drawQuad(sdlTexture, float(texture.width()), float(texture.height()), source, toWorld, size, tint, blend,
-           textures_[texture.id()].opaque);
+           opaque);
+}
+
+SDL_Texture* SdlRenderer::tintedCopy(const Texture& texture, Color4 tint) {
+  constexpr std::size_t kMaxCopies = 512;
+  if (!software_ || (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)) return nullptr;
+  const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+  TintedCopy& copy = tinted_[{texture.id(), packed}];
+  const bool heldSinceLastFrame = copy.lastSeen != 0 && copy.lastSeen + 1 == frame_;
+  copy.lastSeen = frame_;
+  if (copy.texture && copy.version == texture.version()) return copy.texture;
+  // A tint seen for the first time (or a fade, new every frame) is modulated
+  // as it comes; only one that has held since the last frame is worth a copy.
+  if (!heldSinceLastFrame || tinted_.size() > kMaxCopies) return nullptr;
+  if (!copy.texture) {
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     texture.width(), texture.height());
+    if (!copy.texture) return nullptr;
+  }
+  // Multiplied as SDL's modulating blitters do (truncating), so a copy draws
+  // as the modulated picture would.
+  const std::vector<uint8_t>& rgba = texture.image().rgba;
+  std::vector<uint32_t> pixels(rgba.size() / 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const uint8_t* p = &rgba[i * 4];
+    pixels[i] = uint32_t(p[3] * tint.a / 255) << 24 | uint32_t(p[0] * tint.r / 255) << 16 |
+                uint32_t(p[1] * tint.g / 255) << 8 | uint32_t(p[2] * tint.b / 255);
+  }
+  SDL_UpdateTexture(copy.texture, nullptr, pixels.data(), texture.width() * 4);
+  SDL_SetTextureScaleMode(copy.texture,
+                          texture.filter() == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  copy.version = texture.version();
+  return copy.texture;
+}
+
+void SdlRenderer::trimTintedCopies() {
+  // Tints not asked for lately go: a fade leaves one entry per frame behind.
+  constexpr uint64_t kIdleFrames = 120;
+  for (auto it = tinted_.begin(); it != tinted_.end();) {
+    const uint64_t idle = frame_ - it->second.lastSeen;
+    if ((!it->second.texture && idle >= 1) || idle > kIdleFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = tinted_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::size_t SdlRenderer::tintedCopyCount() const {
+  std::size_t n = 0;
+  for (const auto& [key, copy] : tinted_) n += copy.texture ? 1 : 0;
+  return n;
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source,
@@ -215,6 +288,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const R
     ++stats_.copies;
     return;
   }
+  if (software_ && copyTurned(texture, source, m, w, h, tint, blend, opaque)) return;
   if (!batchActive_ || batchTexture_ != texture || batchBlend_ != blend) {
     flush();
     batchActive_ = true;
@@ -224,15 +298,55 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const R
   const float u0 = source.origin.x / texW, u1 = (source.origin.x + source.size.width) / texW;
   const float v0 = source.origin.y / texH, v1 = (source.origin.y + source.size.height) / texH;
   const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
-  const int base = int(vertices_.size());
-  auto corner = [&](float x, float y, float u, float v) {
-    vertices_.push_back({{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty}, color, {u, v}});
-  };
-  corner(0, h, u0, v0);  // top left of the picture
-  corner(w, h, u1, v0);
-  corner(w, 0, u1, v1);
-  corner(0, 0, u0, v1);
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  // SDL 2.26's software triangle rasteriser crashes on triangles much over a
+  // thousand pixels across, so there a large quad goes as a grid of pieces.
+  int columns = 1, rows = 1;
+  if (software_) {
+    columns = std::max(1, int(std::ceil(std::hypot(m.a, m.b) * w / kMaxTrianglePixels)));
+    rows = std::max(1, int(std::ceil(std::hypot(m.c, m.d) * h / kMaxTrianglePixels)));
+  }
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const float fx0 = float(column) / float(columns), fx1 = float(column + 1) / float(columns);
+      const float fy0 = float(row) / float(rows), fy1 = float(row + 1) / float(rows);
+      const float x0 = w * fx0, x1 = w * fx1, yTop = h * (1 - fy0), yBottom = h * (1 - fy1);
+      const float pu0 = u0 + (u1 - u0) * fx0, pu1 = u0 + (u1 - u0) * fx1;
+      const float pv0 = v0 + (v1 - v0) * fy0, pv1 = v0 + (v1 - v0) * fy1;
+      const int base = int(vertices_.size());
+      auto corner = [&](float x, float y, float u, float v) {
+        vertices_.push_back({{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty}, color, {u, v}});
+      };
+      corner(x0, yTop, pu0, pv0);  // top left of the piece
+      corner(x1, yTop, pu1, pv0);
+      corner(x1, yBottom, pu1, pv1);
+      corner(x0, yBottom, pu0, pv1);
+      for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+  }
+}
+
+bool SdlRenderer::copyTurned(SDL_Texture* texture, const Rect& source, const Transform& m, float w, float h,
+                             Color4 tint, BlendMode blend, bool opaque) {
+  // The picture's x axis on screen, and its y axis (node y grows up).
+  const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (sx <= 0 || sy <= 0 || std::fabs(m.a * m.c + m.b * m.d) > kSkewTolerance * sx * sy) return false;
+  constexpr double kDegreesPerRadian = 57.29577951308232;
+  const double angle = std::atan2(double(m.b), double(m.a)) * kDegreesPerRadian;
+  // Seen down the screen the picture's rows run along -y; the other way round it is mirrored.
+  const bool mirrored = m.b * m.c - m.a * m.d < 0;
+  const float cx = m.a * w / 2 + m.c * h / 2 + m.tx, cy = m.b * w / 2 + m.d * h / 2 + m.ty;
+  const SDL_FRect dst{cx - sx * w / 2, cy - sy * h / 2, sx * w, sy * h};
+  const SDL_Rect src{int(source.origin.x), int(source.origin.y), int(source.size.width),
+                     int(source.size.height)};
+  flush();
+  SDL_SetTextureBlendMode(
+      texture, opaque && tint.a == 255 && blend == BlendMode::Normal ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  ++stats_.copies;
+  return true;
 }
 
 void SdlRenderer::fillRect(const Transform& toWorld, Size size, Color4 color) {

@@ -5,14 +5,21 @@
 // so both produce the same picture. Textures are uploaded on first use and
 // again when their version changes, and dropped when the engine destroys
 // them. Axis-aligned quads go through SDL's copy path (a plain blit when
-// unscaled); rotated or skewed ones through SDL_RenderGeometry, batched while
-// texture and blending stay the same.
+// unscaled). Rotated or skewed ones go through SDL_RenderGeometry, batched
+// while texture and blending stay the same, on an accelerated renderer; the
+// software renderer rasterises triangles at about twice the cost of its
+// rotating copy, so there they take SDL_RenderCopyExF unless skewed. The
+// software renderer also keeps tinted copies of pictures drawn with the same
+// tint frame after frame, as colour and alpha modulation sends every blit
+// down SDL's slow generic path.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -67,12 +74,15 @@ class SdlRenderer : public Renderer, public Canvas {
     int copies = 0;   ///< Axis-aligned quads drawn with a copy.
     int batches = 0;  ///< Geometry calls (each any number of quads).
     int uploads = 0;  ///< Textures uploaded.
+    int tinted = 0;   ///< Quads drawn from a cached tinted copy.
   };
   const Stats& stats() const { return stats_; }
   /// Uploaded textures held (not counting rendered strings).
   std::size_t textureCount() const { return textures_.size(); }
   /// Rendered strings held.
   std::size_t textCacheSize() const { return texts_.size(); }
+  /// Tinted copies held.
+  std::size_t tintedCopyCount() const;
 
  private:
   struct Uploaded {
@@ -82,6 +92,12 @@ class SdlRenderer : public Renderer, public Canvas {
     Filter filter = Filter::Linear;
     bool opaque = false;  ///< Every pixel fully opaque.
   };
+  // A picture with a tint multiplied in, made once the tint has held for two frames.
+  struct TintedCopy {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    uint64_t lastSeen = 0;  // frame this tint was last asked for
+  };
   struct RenderedText {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -90,8 +106,13 @@ class SdlRenderer : public Renderer, public Canvas {
   friend void dropTextureEverywhere(uint64_t id);
 
   SDL_Texture* upload(const Texture& texture);
+  SDL_Texture* tintedCopy(const Texture& texture, Color4 tint);
+  void trimTintedCopies();
   void drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source, const Transform& toWorld,
                 Size size, Color4 tint, BlendMode blend, bool opaque);
+  /// Draws a turned or mirrored quad with one rotating copy; false when it is skewed.
+  bool copyTurned(SDL_Texture* texture, const Rect& source, const Transform& m, float w, float h, Color4 tint,
+                  BlendMode blend, bool opaque);
   void flush();
   void applyClip();
   void trimTextCache();
@@ -100,6 +121,7 @@ class SdlRenderer : public Renderer, public Canvas {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_ = nullptr;  // owned when offscreen
   bool ownsRenderer_ = false;
+  bool software_ = false;  // SDL's software renderer: copies beat triangles
   Transform worldToPixels_;
   float scale_ = 1;
   struct ClipRect {
@@ -108,6 +130,7 @@ class SdlRenderer : public Renderer, public Canvas {
   std::vector<ClipRect> clips_;
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::unordered_map<std::string, RenderedText> texts_;
+  std::map<std::pair<uint64_t, uint32_t>, TintedCopy> tinted_;  // by texture id and packed tint
   uint64_t frame_ = 0;
   // The pending geometry batch.
   std::vector<SDL_Vertex> vertices_;

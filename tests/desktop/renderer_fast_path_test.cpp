@@ -1,0 +1,140 @@
+// The software renderer's fast paths: turned and mirrored quads drawn as
+// rotating copies (skewed ones still as triangles), tinted copies of pictures
+// whose tint holds from frame to frame, and very large turned pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "desktop_fixture.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sprite.h"
+
+namespace {
+using engine::Color4;
+
+engine::Image solid(int w, int h, Color4 c) {
+  engine::Image image;
+  image.width = w;
+  image.height = h;
+  image.rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, c);
+  return image;
+}
+
+bool near(Color4 a, Color4 b, int tolerance = 3) {
+  auto close = [&](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
+  return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+std::string text(Color4 c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+class RendererFastPathTest : public DesktopTest {
+ protected:
+  engine::Image draw() {
+    if (!renderer) renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
+    renderer->render(*scene);
+    return renderer->readPixels();
+  }
+  engine::Sprite* sprite(engine::Node* parent, Color4 color, int w, int h) {
+    auto* s = engine::Sprite::createWithTexture(engine::Texture::create(solid(w, h, color)));
+    parent->addChild(s);
+    return s;
+  }
+  std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+};
+
+TEST_F(RendererFastPathTest, TurnedAndMirroredQuadsAreCopiesAndOnlySkewedOnesTriangles) {
+  struct Case {
+    const char* name;
+    float parentScaleX, parentScaleY, rotation;
+    bool flipX;
+    int copies, batches;
+    engine::Vec2 inside, outside;  // world points on and off the 200 x 20 bar
+  };
+  const Case cases[] = {
+      {"a quarter turn", 1, 1, 90, false, 1, 0, {360, 560}, {440, 640}},
+      {"a slant", 1, 1, 30, false, 1, 0, {360 + 80 * 0.866f, 640 - 80 * 0.5f}, {360, 560}},
+      {"mirrored and turned", 1, 1, -45, true, 1, 0, {360 + 70 * 0.707f, 640 + 70 * 0.707f}, {360 + 70, 640}},
+      {"mirrored by the parent", -1, 1, 0, false, 1, 0, {300, 640}, {360, 700}},
+      {"upside down by the parent", 1, -1, 180, false, 1, 0, {280, 640}, {360, 700}},
+      {"skewed: turned under an uneven scale", 2, 1, 45, false, 0, 1, {360, 640}, {360, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    engine::Node* parent = engine::Node::create();
+    parent->setPosition(360, 640);
+    parent->setScale(c.parentScaleX, c.parentScaleY);
+    scene->addChild(parent);
+    engine::Sprite* bar = sprite(parent, {0, 255, 0, 255}, 200, 20);
+    bar->setRotation(c.rotation);
+    bar->setFlippedX(c.flipX);
+    const engine::Image image = draw();
+    EXPECT_EQ(renderer->stats().copies, c.copies);
+    EXPECT_EQ(renderer->stats().batches, c.batches);
+    const Color4 on = image.pixel(int(c.inside.x), 1280 - int(c.inside.y));
+    const Color4 off = image.pixel(int(c.outside.x), 1280 - int(c.outside.y));
+    EXPECT_TRUE(near(on, {0, 255, 0, 255})) << "on the bar " << text(on);
+    EXPECT_TRUE(near(off, {0, 0, 0, 255})) << "off the bar " << text(off);
+  }
+}
+
+TEST_F(RendererFastPathTest, AHeldTintIsDrawnFromACopyThatLooksLikeTheModulatedPicture) {
+  scene->addChild(engine::ColorLayer::create({60, 60, 60, 255}, {720, 1280}));
+  engine::Sprite* s = sprite(scene, {200, 180, 255, 230}, 100, 100);
+  s->setPosition(360, 640);
+  s->setScale(1.5f);
+  s->setRotation(10);  // the copy serves the turned path as well
+  s->setColor({255, 128, 40});
+  s->setOpacity(200);
+  const Color4 modulated = draw().pixel(360, 640);
+  EXPECT_EQ(renderer->stats().tinted, 0) << "a tint seen for the first time is modulated";
+  const Color4 fromCopy = draw().pixel(360, 640);
+  EXPECT_EQ(renderer->stats().tinted, 1);
+  EXPECT_EQ(renderer->tintedCopyCount(), 1u);
+  EXPECT_TRUE(near(fromCopy, modulated, 2)) << text(fromCopy) << " vs " << text(modulated);
+
+  // A fade changes the tint every frame: no copy is made for any of its steps.
+  for (int frame = 0; frame < 10; ++frame) {
+    s->setOpacity(uint8_t(190 - frame * 10));
+    draw();
+    EXPECT_EQ(renderer->stats().tinted, 0) << "fade frame " << frame;
+  }
+  EXPECT_LE(renderer->tintedCopyCount(), 1u);
+
+  // New pixels make a new copy; a destroyed picture takes its copies along.
+  s->setOpacity(200);
+  s->texture()->setImage(solid(100, 100, {0, 255, 0, 255}));
+  draw();
+  const Color4 recoloured = draw().pixel(360, 640);
+  EXPECT_EQ(renderer->stats().tinted, 1);
+  EXPECT_TRUE(
+      near(recoloured, {60 * 55 / 255, (255 * 128 / 255 * 200 + 60 * 55) / 255, 60 * 55 / 255, 255}, 3))
+      << text(recoloured);
+  s->removeFromParent();
+  engine::ReleasePool::drain();
+  EXPECT_EQ(renderer->tintedCopyCount(), 0u);
+}
+
+TEST_F(RendererFastPathTest, VeryLargeTurnedAndSkewedPicturesDraw) {
+  // SDL's software triangle rasteriser fails on pictures this large; turned
+  // ones take the copy path, skewed ones are cut into pieces it can handle.
+  for (float parentScaleX : {1.0f, 1.3f}) {
+    SCOPED_TRACE(parentScaleX);
+    scene->removeAllChildren();
+    engine::Node* parent = engine::Node::create();
+    parent->setPosition(360, 640);
+    parent->setScaleX(parentScaleX);
+    scene->addChild(parent);
+    engine::Sprite* big = sprite(parent, {255, 0, 0, 255}, 1600, 1400);
+    big->setRotation(33);
+    const engine::Image image = draw();
+    EXPECT_TRUE(near(image.pixel(360, 640), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(image.pixel(20, 20), {255, 0, 0, 255}));
+  }
+}
+
+}  // namespace
