@@ -84,7 +84,7 @@ TEST_F(AssetCheckTest, LayoutsAreFoundInEveryFolderUnderTheRoot) {
   WriteFile(copy / "Deep/notes.txt", "{");
   const auto layouts = Get_LayoutAssetPaths();
   EXPECT_NE(std::find(layouts.begin(), layouts.end(), "Deep/Er/Nested.csb"), layouts.end());
-  EXPECT_NE(std::find(layouts.begin(), layouts.end(), "Demo/DemoScene.csb"), layouts.end());
+  EXPECT_NE(std::find(layouts.begin(), layouts.end(), "Scene/TitleScene.csb"), layouts.end());
   EXPECT_EQ(std::find(layouts.begin(), layouts.end(), "Deep/notes.txt"), layouts.end());
 }
 
@@ -97,7 +97,7 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
   };
   const auto half = [&](const char* path) { cut(path, fs::file_size(copy / path) / 2); };
 
-  // Pictures the code names, and pictures only the demo layout names.
+  // Pictures the code names, and pictures only layouts name.
   fs::remove(copy / "Image/Car/object_car5.png");
   half("Image/UI/Image/title_logo.png");
   fs::remove(copy / "Image/UI/Button/bt_start_press.png");
@@ -129,7 +129,7 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
 
   const char* const expected[] = {
       "Image/Car/object_car5.png: asset not found",
-      "Image/UI/Image/title_logo.png: corrupt PNG: truncated PNG data (named by Demo/DemoScene.csb nodes[",
+      "Image/UI/Image/title_logo.png: corrupt PNG: truncated PNG data (named by Scene/TitleScene.csb nodes[",
       "Image/UI/Button/bt_start_press.png: asset not found",
       "Sound/sfx_siren.ogg: not an Ogg Vorbis stream",
       "Sound/music_title.ogg: cut short: the Ogg page at byte",
@@ -149,7 +149,7 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
   const std::string faults = err.str();
   for (const char* line : expected) EXPECT_NE(faults.find(line), std::string::npos) << line << "\n" << faults;
   EXPECT_NE(faults.find("Image/UI/Button/bt_start_press.png: asset not found under " + copy.string() +
-                        " (named by Demo/DemoScene.csb nodes["),
+                        " (named by Scene/StageSelectScene.csb nodes["),
             std::string::npos)
       << faults;
   EXPECT_NE(faults.find("(named by Check/Fonts.csb timeline.tracks[0].keys[1])"), std::string::npos)
