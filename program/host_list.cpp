@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 
@@ -119,6 +120,14 @@ engine::Node* showHostList(engine::Node& scene, const std::string& title,
 
   scene.addChild(root, kAboveEverything);
   return root;
+}
+
+bool takeBackKeyForHostList(bool released) {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  engine::Node* shown = scene ? scene->getChildByName(kHostListName) : nullptr;
+  if (!shown) return false;
+  if (released) shown->removeFromParent();
+  return true;
 }
 
 }  // namespace voltaris

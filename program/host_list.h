@@ -32,4 +32,9 @@ inline constexpr const char* kHostListName = "HostList";
 engine::Node* showHostList(engine::Node& scene, const std::string& title,
                            const std::vector<HostListRow>& rows, const std::string& empty);
 
+/// The back key belongs to a shown list: it closes the list on release and
+/// never reaches the scene below (which would leave it, or quit from the
+/// title). True when the key was taken.
+bool takeBackKeyForHostList(bool released);
+
 }  // namespace voltaris

@@ -9,6 +9,7 @@
 #include "app/Game_Application.h"
 #include "engine/director.h"
 #include "engine/events.h"
+#include "host_list.h"
 
 namespace voltaris {
 namespace {
@@ -275,9 +276,11 @@ void applyInput(const InputEvent& event) {
       events.touchCancelled();
       break;
     case InputKind::KeyPressed:
+      if (event.keyCode == engine::kKeyBack && takeBackKeyForHostList(false)) break;
       events.keyPressed(event.keyCode);
       break;
     case InputKind::KeyReleased:
+      if (event.keyCode == engine::kKeyBack && takeBackKeyForHostList(true)) break;
       events.keyReleased(event.keyCode);
       break;
     case InputKind::Background:

@@ -20,6 +20,7 @@
 #include "engine/widgets.h"
 #include "golden.h"
 #include "host_list.h"
+#include "input_record.h"
 
 namespace {
 
@@ -262,6 +263,24 @@ TEST_F(DesktopHostTest, TheListsShowOverTheSceneAndCloseOnATap) {
     EXPECT_EQ(scene->getChildByName(voltaris::kHostListName), nullptr);
   }
   EXPECT_FALSE(sceneTouched);
+}
+
+TEST_F(DesktopHostTest, TheBackKeyClosesAShownListAndNeverReachesTheSceneBelow) {
+  auto host = Session();
+  int backKeys = 0;
+  engine::KeyListener* keys = engine::KeyListener::create();
+  keys->onReleased = [&backKeys](int code) { backKeys += code == engine::kKeyBack; };
+  engine::Director::instance().events().addKeyListener(keys, scene);
+  steps(1);
+  Game_Host::Set_ViewAchievements();
+  steps(1);
+  for (const voltaris::InputKind kind : {voltaris::InputKind::KeyPressed, voltaris::InputKind::KeyReleased}) {
+    voltaris::applyInput({1, kind, {}, engine::kKeyBack});
+  }
+  EXPECT_EQ(scene->getChildByName(voltaris::kHostListName), nullptr);
+  EXPECT_EQ(backKeys, 0) << "the title would have quit";
+  voltaris::applyInput({1, voltaris::InputKind::KeyReleased, {}, engine::kKeyBack});
+  EXPECT_EQ(backKeys, 1) << "with no list the key is the scene's again";
 }
 
 TEST_F(DesktopHostTest, GoldenLists) {
