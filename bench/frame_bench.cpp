@@ -6,9 +6,10 @@
 // before it measures.
 //
 //   frame_bench                Google Benchmark, frames per second of each side
-//   frame_bench --frames N     N frames of each side in one run, for
-//                              valgrind --tool=callgrind --toggle-collect='*Frames*'
-//                              (engineFrames and plainFrames, instructions / N)
+//   frame_bench --frames N     N frames of each side in one run, for valgrind
+//                              --tool=callgrind --collect-atstart=no
+//                              --toggle-collect='*::engineFrames*' --toggle-collect='*::plainFrames*'
+//                              (the inclusive instructions of each, / N)
 #include <benchmark/benchmark.h>
 
 #include <cmath>

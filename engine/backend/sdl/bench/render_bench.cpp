@@ -14,9 +14,11 @@
 //
 //   render_bench                   Google Benchmark, ms per frame
 //   render_bench --frames N        N frames of each of the four sides in one run, for
-//                                  valgrind --tool=callgrind --toggle-collect='*Frames*'
-//                                  (instructions / N per side), and how much of the
-//                                  last floor frame differs between the two sides
+//                                  valgrind --tool=callgrind --collect-atstart=no with
+//                                  --toggle-collect='*battleEngineFrames*' (and
+//                                  battleNaive, floorEngine, floorNaive): the inclusive
+//                                  instructions of each, / N; and how much of the last
+//                                  floor frame differs between the two sides
 //   render_bench --frames N SIDE   one side only: battle-engine, battle-naive,
 //                                  floor-engine or floor-naive
 #include <SDL.h>
