@@ -1,6 +1,7 @@
 // Pictures of the clear, fail and survival-end dialogs: a plate for each (gold for a win, scorched steel
-// for a loss, violet for the survival run), the titles in both languages, the stars, the light burst and
-// sparkle behind a win, the level badge, the dead battery of a loss and the beaten monster of survival.
+// for a loss, violet for the survival run), the titles in both languages, the stars, the light burst,
+// sparkle and confetti of a win, the level badge, the dead battery of a loss and the beaten monster of
+// survival.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -346,6 +347,22 @@ void BeatenMonster(Output& out) {
   out.Save(kDir + "result_monster_beaten.png", c);
 }
 
+void Confetti(Output& out) {
+  const int w = 28, h = 16;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  // White, so each layout sprite tints it its own colour; the ink edge stays dark.
+  RoundRect(cr, 2, 2, w - 4, h - 4, 3);
+  FillShaded(cr, Hex(0xffffff), 2, h - 2, 0.0, -0.25);
+  Outline(cr, 1.5);
+  cairo_move_to(cr, 5, 5);
+  cairo_line_to(cr, w - 8, 5);
+  SetColor(cr, Hex(0xffffff), 0.9);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  out.Save(kDir + "result_confetti.png", c);
+}
+
 // The three dialogs put together as the layouts place them, over a dimmed sky.
 void Preview(Output& out) {
   const int w = 720, h = 1280;
@@ -390,6 +407,7 @@ void PaintResults(Output& out) {
                 {Hex(0xffffff), Hex(0x48d8ff), Hex(0x5a1ec8), Hex(0x9a5aff)});
   Burst(out);
   Shine(out);
+  Confetti(out);
   Star(out);
   LevelBadge(out);
   DeadBattery(out);
