@@ -2,7 +2,9 @@
 #include "engine/texture.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/files.h"
@@ -11,6 +13,13 @@ namespace engine {
 namespace {
 uint64_t gNextTextureId = 1;
 void (*gDestroyHook)(uint64_t) = nullptr;
+void (*gDecodeProblemHook)(const std::string&) = nullptr;
+constexpr int kLargestSide = 16384;  // pixels; larger is taken for a broken file
+
+uint32_t bigEndian32(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
+}
 
 struct PngReader {
   std::string_view bytes;
@@ -38,6 +47,21 @@ void throwOnError(png_structp png, png_const_charp message) {
 }
 
 void ignoreWarning(png_structp, png_const_charp) {}
+// Bit depths each colour type allows (grey, -, RGB, palette, grey+alpha, -, RGBA).
+bool validPixelFormat(uint8_t bitDepth, uint8_t colourType) {
+  const bool low = bitDepth == 1 || bitDepth == 2 || bitDepth == 4;
+  switch (colourType) {
+    case 0:
+      return low || bitDepth == 8 || bitDepth == 16;
+    case 3:
+      return low || bitDepth == 8;
+    case 2:
+    case 4:
+    case 6:
+      return bitDepth == 8 || bitDepth == 16;
+  }
+  return false;
+}
 }  // namespace
 
 Color4 Image::pixel(int x, int y) const {
@@ -83,7 +107,7 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string* error
   png_read_update_info(png, info);
   image.width = int(png_get_image_width(png, info));
   image.height = int(png_get_image_height(png, info));
-  if (image.width <= 0 || image.height <= 0 || image.width > 16384 || image.height > 16384) {
+  if (image.width <= 0 || image.height <= 0 || image.width > kLargestSide || image.height > kLargestSide) {
     png_destroy_read_struct(&png, &info, nullptr);
     if (error) *error = "PNG size out of range";
     return std::nullopt;
@@ -95,6 +119,48 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string* error
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return image;
+}
+
+std::optional<Image> Image::probePng(std::string_view bytes, std::string* error) {
+  auto fail = [error](const char* why) -> std::optional<Image> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0)
+    return fail("not a PNG image");
+  // Every chunk: length, type, data, CRC over type and data. The header comes
+  // first; image data and the end chunk must follow before the bytes run out.
+  Image size;
+  bool sawData = false;
+  for (std::size_t at = 8;;) {
+    if (bytes.size() - at < 12) return fail("corrupt PNG: truncated PNG data");
+    const uint32_t length = bigEndian32(bytes.data() + at);
+    if (length > 0x7fffffffu || bytes.size() - at - 12 < length)
+      return fail("corrupt PNG: truncated PNG data");
+    const char* type = bytes.data() + at + 4;
+    const char* data = type + 4;
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type), uInt(length + 4));
+    if (crc != bigEndian32(data + length)) return fail("corrupt PNG: CRC error");
+    const bool first = at == 8;
+    at += 12 + std::size_t(length);
+    if (first != (std::memcmp(type, "IHDR", 4) == 0) || (first && length != 13))
+      return fail("corrupt PNG: the header chunk is missing");
+    if (first) {
+      const uint32_t width = bigEndian32(data), height = bigEndian32(data + 4);
+      if (width == 0 || height == 0 || width > uint32_t(kLargestSide) || height > uint32_t(kLargestSide))
+        return fail("PNG size out of range");
+      if (!validPixelFormat(uint8_t(data[8]), uint8_t(data[9])) || data[10] != 0 || data[11] != 0 ||
+          uint8_t(data[12]) > 1)
+        return fail("corrupt PNG: unknown pixel format");
+      size.width = int(width);
+      size.height = int(height);
+    } else if (std::memcmp(type, "IDAT", 4) == 0) {
+      sawData = true;
+    } else if (std::memcmp(type, "IEND", 4) == 0) {
+      if (!sawData) return fail("corrupt PNG: no image data");
+      return size;
+    }
+  }
 }
 
 std::string Image::encodePng() const {
@@ -130,17 +196,50 @@ Texture* Texture::create(Image image, std::string name) {
 Texture::Texture(Image image, std::string name)
     : image_(std::move(image)), name_(std::move(name)), id_(gNextTextureId++) {}
 
+Ref<Texture> Texture::fromPng(std::string png, const Image& probed, std::string name) {
+  auto texture = make<Texture>(Image{probed.width, probed.height, {}}, std::move(name));
+  texture->png_ = std::move(png);
+  return texture;
+}
+
 Texture::~Texture() {
   if (gDestroyHook) gDestroyHook(id_);
 }
 
+void Texture::decodeNow() const {
+  std::string why;
+  auto decoded = Image::decodePng(png_, &why);
+  if (decoded && (decoded->width != image_.width || decoded->height != image_.height)) {
+    decoded.reset();
+    why = "corrupt PNG: the pixels do not match the header's size";
+  }
+  if (decoded) {
+    image_.rgba = std::move(decoded->rgba);
+  } else {
+    // Drawn as nothing at the size the layout was given.
+    image_.rgba.assign(std::size_t(image_.width) * image_.height * 4, 0);
+    const std::string message = name_ + ": " + why;
+    if (gDecodeProblemHook) {
+      gDecodeProblemHook(message);
+    } else {
+      std::fprintf(stderr, "%s\n", message.c_str());
+    }
+  }
+  std::string().swap(png_);  // decoded (or given up on) once
+}
+
 void Texture::setImage(Image image) {
   image_ = std::move(image);
+  std::string().swap(png_);
   ++version_;
 }
 
 void Texture::setDestroyHook(void (*hook)(uint64_t id)) {
   gDestroyHook = hook;
+}
+
+void Texture::setDecodeProblemHook(void (*hook)(const std::string& message)) {
+  gDecodeProblemHook = hook;
 }
 
 TextureCache& TextureCache::shared() {
@@ -157,13 +256,13 @@ Texture* TextureCache::get(std::string_view path, std::string* error) {
     if (error) *error = why;
     return nullptr;
   }
-  auto image = Image::decodePng(*bytes, &why);
-  if (!image) {
+  const auto probed = Image::probePng(*bytes, &why);
+  if (!probed) {
     lastError_ = std::string(path) + ": " + why;
     if (error) *error = lastError_;
     return nullptr;
   }
-  auto texture = make<Texture>(std::move(*image), std::string(path));
+  auto texture = Texture::fromPng(std::move(*bytes), *probed, std::string(path));
   textures_.emplace(std::string(path), texture);
   return texture.get();
 }

@@ -30,6 +30,10 @@ struct Image {
   static std::optional<Image> decodePng(std::string_view bytes, std::string* error = nullptr);
   /// Encodes as PNG; an empty result means failure.
   std::string encodePng() const;
+  /// The size from the PNG's header, after checking that its chunks are whole
+  /// and end properly, without decoding any pixels (rgba stays empty). On
+  /// failure returns nullopt and sets `error` as `decodePng` would.
+  static std::optional<Image> probePng(std::string_view bytes, std::string* error = nullptr);
 };
 
 enum class Filter { Linear, Nearest };
@@ -38,12 +42,21 @@ class Texture : public RefCounted {
  public:
   static Texture* create(Image image, std::string name = {});
   Texture(Image image, std::string name);
+  /// A texture of PNG bytes whose size `probePng` has read; the pixels are
+  /// decoded on the first call of `image()`.
+  static Ref<Texture> fromPng(std::string png, const Image& probed, std::string name);
   ~Texture() override;
 
   int width() const { return image_.width; }
   int height() const { return image_.height; }
   Size size() const { return {float(image_.width), float(image_.height)}; }
-  const Image& image() const { return image_; }
+  /// The pixels, decoded now if they have not been yet.
+  const Image& image() const {
+    if (!png_.empty()) decodeNow();
+    return image_;
+  }
+  /// Whether the pixels are in memory (false until a PNG texture is first used).
+  bool decoded() const { return png_.empty(); }
   /// Replaces the pixels (same or new size) and bumps the version.
   void setImage(Image image);
   /// Bumped on every change of pixels, so renderers know to upload again.
@@ -56,9 +69,17 @@ class Texture : public RefCounted {
 
   /// Called when any texture is destroyed, so renderers can drop their copy.
   static void setDestroyHook(void (*hook)(uint64_t id));
+  /// Where a PNG body that fails to decode at first use is reported
+  /// ("<name>: corrupt PNG: <fault>"); stderr by default, nullptr restores it.
+  static void setDecodeProblemHook(void (*hook)(const std::string& message));
 
  private:
-  Image image_;
+  void decodeNow() const;
+
+  // Decoding at first use fills in `image_` from `png_` behind a const
+  // accessor: what the texture shows does not change, only when it is made.
+  mutable Image image_;
+  mutable std::string png_;  // the PNG bytes still to decode; empty once decoded
   std::string name_;
   uint64_t version_ = 1;
   uint64_t id_;
