@@ -46,9 +46,25 @@ struct Sample {
   float t;
 };
 
-Sample sample(const std::vector<Keyframe>& keys, int frame) {
-  auto after =
-      std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Keyframe& k) { return f < k.frame; });
+// Whether the first key after `frame` is keys[after] (keys.size(): none is).
+bool isFirstKeyAfter(const std::vector<Keyframe>& keys, std::size_t after, int frame) {
+  return after <= keys.size() && (after == 0 || keys[after - 1].frame <= frame) &&
+         (after == keys.size() || frame < keys[after].frame);
+}
+
+// `cursor` is where the first key after the last sampled frame was; a frame
+// at or just past that one is found there or one key on, any other by search.
+Sample sample(const std::vector<Keyframe>& keys, int frame, std::size_t& cursor) {
+  if (!isFirstKeyAfter(keys, cursor, frame)) {
+    if (isFirstKeyAfter(keys, cursor + 1, frame)) {
+      ++cursor;
+    } else {
+      cursor = std::size_t(std::upper_bound(keys.begin(), keys.end(), frame,
+                                            [](int f, const Keyframe& k) { return f < k.frame; }) -
+                           keys.begin());
+    }
+  }
+  const auto after = keys.begin() + std::ptrdiff_t(cursor);
   if (after == keys.begin()) return {&keys.front(), &keys.front(), 0};
   if (after == keys.end()) return {&keys.back(), &keys.back(), 0};
   const Keyframe& a = *(after - 1);
@@ -170,7 +186,7 @@ void Timeline::applyTrack(std::size_t index, int frame) {
   const Track& track = data_->tracks[index];
   Node* node = boundToTarget_[index] ? target() : bound_[index].get();
   if (!node || track.keys.empty()) return;
-  const Sample s = sample(track.keys, frame);
+  const Sample s = sample(track.keys, frame, keyCursor_[index]);
   switch (track.property) {
     case TrackProperty::Position:
       node->setPosition(mix(s, 0), mix(s, 1));
@@ -199,7 +215,8 @@ void Timeline::applyTrack(std::size_t index, int frame) {
 std::optional<bool> Timeline::visibleAt(std::string_view nodeName, int frame) const {
   for (const Track& track : data_->tracks) {
     if (track.property != TrackProperty::Visible || track.node != nodeName || track.keys.empty()) continue;
-    return sample(track.keys, frame).from->v[0] != 0;
+    std::size_t cursor = 0;
+    return sample(track.keys, frame, cursor).from->v[0] != 0;
   }
   return std::nullopt;
 }
@@ -209,6 +226,7 @@ void Timeline::start(Node* target) {
   started_ = target != nullptr;
   bound_.assign(data_->tracks.size(), nullptr);
   boundToTarget_.assign(data_->tracks.size(), false);
+  keyCursor_.assign(data_->tracks.size(), 0);
   if (!target) return;
   for (std::size_t i = 0; i < data_->tracks.size(); ++i) {
     const std::string& name = data_->tracks[i].node;
@@ -226,6 +244,7 @@ void Timeline::start(Node* target) {
 void Timeline::stop() {
   bound_.clear();
   boundToTarget_.clear();
+  keyCursor_.clear();
   started_ = false;
 }
 

@@ -139,6 +139,37 @@ TEST_F(TimelineTest, SeekingToAFrameLeavesTheTreeAsSteppingToIt) {
   }
 }
 
+// A timeline remembers where it was among its keys; wrapping round a loop and
+// seeking back or far ahead must leave the tree as a fresh timeline shows it.
+TEST_F(TimelineTest, LoopsAndJumpsLeaveTheTreeAsAFreshTimelineShowsIt) {
+  const char* path = "layouts/Gallery/Robot.csb";
+  Node* played = nullptr;
+  Timeline* playing = loadAndRun(path, &played);
+  const int last = playing->lastFrame();
+  auto expectAsFresh = [&](const std::string& what) {
+    Node* fresh = nullptr;
+    Timeline* seeking = loadAndRun(path, &fresh);
+    seeking->gotoFrameAndPause(playing->currentFrame());
+    EXPECT_EQ(snapshot(played), snapshot(fresh)) << what << " at frame " << playing->currentFrame();
+    fresh->removeFromParent();
+  };
+  playing->play(last / 3, last, true);
+  for (int k = 0; k < 2 * last + 3; ++k) {
+    steps(1);
+    expectAsFresh("looping");
+  }
+  for (int frame : {last, 0, 0, last / 2, last / 2 - 1, 1, last - 1, 2}) {
+    playing->gotoFrameAndPause(frame);
+    expectAsFresh("seeking");
+  }
+  playing->play(0, last, false);
+  playing->setTimeSpeed(3.5f);  // several frames a step
+  for (int k = 0; k * 3 < last; ++k) {
+    steps(1);
+    expectAsFresh("fast");
+  }
+}
+
 TEST_F(TimelineTest, EventsFireOnceForEveryFrameCrossedAndSeeksFireNothing) {
   Timeline* timeline = loadAndRun("layouts/Gallery/Cover.csb");
   std::vector<std::string> heard;

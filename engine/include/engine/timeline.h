@@ -144,6 +144,9 @@ class Timeline : public Action {
   std::shared_ptr<const TimelineData> data_;
   std::vector<Ref<Node>> bound_;  // per track; the target itself is kept raw
   std::vector<bool> boundToTarget_;
+  // Per track, the index of the first key after the frame last applied:
+  // stepping on frame by frame finds its keys without a search.
+  std::vector<std::size_t> keyCursor_;
   int start_ = 0, end_ = 0, current_ = 0;
   bool loop_ = false;
   bool playing_ = false;
