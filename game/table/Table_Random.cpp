@@ -19,7 +19,9 @@ void Table_Random::Set_SeedSource(std::function<unsigned()> source) {
 
 unsigned Table_Random::Get_Seed() {
   if (SeedSource()) return SeedSource()();
-  std::random_device device("default");
+  // Opening the device costs far more than reading it, and the game draws
+  // many times a frame: one device stays open for the process.
+  static std::random_device device("default");
   return device();
 }
 
