@@ -2,6 +2,7 @@
 #include "autoplay.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,31 +24,51 @@ engine::Vec2 CentreOf(const engine::Node* node) {
   return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-// The first visible, enabled widget named `name` below `node`, depth first;
-// hidden subtrees are skipped, as a finger cannot touch them.
-const engine::Node* FindShownWidget(const engine::Node* node, const std::string& name) {
-  if (!node->isVisible()) return nullptr;
-  if (node->name() == name) {
-    if (const auto* widget = dynamic_cast<const engine::Widget*>(node);
-        widget && widget->isEnabled() && widget->isTouchEnabled()) {
-      return widget;
+// The visible, enabled widget below `node` (depth first, hidden subtrees
+// skipped, as a finger cannot touch them) whose name comes first in `names`,
+// the first of that name in the walk. One walk serves every name: the bot asks
+// on nearly every frame, and the battle's tree is large.
+class ShownWidgetSearch {
+ public:
+  template <std::size_t N>
+  explicit ShownWidgetSearch(const char* const (&names)[N]) : names_(names), best_(N) {
+    static_assert(N <= kMostNames);
+    for (std::size_t i = 0; i < N; ++i) lengths_[i] = std::char_traits<char>::length(names[i]);
+  }
+  const engine::Node* in(const engine::Node* node) {
+    walk(node);
+    return found_;
+  }
+
+ private:
+  static constexpr std::size_t kMostNames = 8;
+  void walk(const engine::Node* node) {
+    if (best_ == 0 || !node->isVisible()) return;
+    const std::string& name = node->name();
+    // Only a name ahead of the best found so far can change the answer.
+    for (std::size_t i = 0; i < best_; ++i) {
+      if (name.size() != lengths_[i] || name.compare(names_[i]) != 0) continue;
+      if (const auto* widget = dynamic_cast<const engine::Widget*>(node);
+          widget && widget->isEnabled() && widget->isTouchEnabled()) {
+        best_ = i;
+        found_ = widget;
+      }
+      break;
     }
+    for (const auto& child : node->children()) walk(child.get());
   }
-  for (const auto& child : node->children()) {
-    if (const engine::Node* found = FindShownWidget(child.get(), name)) return found;
-  }
-  return nullptr;
-}
+  const char* const* names_;
+  std::size_t lengths_[kMostNames] = {};
+  std::size_t best_;  // index in names_ of the widget found, or the count of names
+  const engine::Node* found_ = nullptr;
+};
 
 }  // namespace
 
 const engine::Node* Autoplayer::findForwardButton() {
   const engine::Scene* scene = engine::Director::instance().runningScene();
   if (!scene) return nullptr;
-  for (const char* name : kForwardButtons) {
-    if (const engine::Node* button = FindShownWidget(scene, name)) return button;
-  }
-  return nullptr;
+  return ShownWidgetSearch(kForwardButtons).in(scene);
 }
 
 std::optional<InputEvent> Autoplayer::next(uint64_t frame) {
