@@ -219,9 +219,11 @@ void ActionManager::add(Action* action, Node* target) {
   s.track(action, target, slot);
 }
 
+// Nodes destroyed after the manager (static objects at exit) find no store.
+
 void ActionManager::remove(Action* action) {
+  if (!store_ || !action || action->runs_ == 0) return;
   Store& s = *store_;
-  if (!action || action->runs_ == 0) return;
   if (s.owns(action)) s.kill(action->slot_);
   // The same object started more than once: find its other runs.
   if (action->runs_ > 0) {
@@ -234,6 +236,7 @@ void ActionManager::remove(Action* action) {
 }
 
 void ActionManager::removeAllFor(Node* target) {
+  if (!store_) return;
   Store& s = *store_;
   auto it = s.perNode.find(target);
   if (it == s.perNode.end()) return;
@@ -243,6 +246,7 @@ void ActionManager::removeAllFor(Node* target) {
 }
 
 std::size_t ActionManager::countFor(const Node* target) const {
+  if (!store_) return 0;
   auto it = store_->perNode.find(target);
   return it == store_->perNode.end() ? 0 : it->second.size();
 }

@@ -38,7 +38,7 @@ struct Case {
 
 struct Twin {
   Ref<Node> node;
-  std::vector<Action*> actions;
+  std::vector<Ref<Action>> actions;  // held, so a finished one can still be asked
   std::vector<float> log;
 };
 
@@ -52,7 +52,7 @@ Twin startTwin(Scene* scene, const Case& c, bool flat) {
   t.node->setColor({10, 120, 250});
   scene->addChild(t.node.get());
   Director::instance().actions().setFlatTweens(flat);
-  for (Action* a : c.make(t.node.get(), &t.log)) t.actions.push_back(t.node->runAction(a));
+  for (Action* a : c.make(t.node.get(), &t.log)) t.actions.emplace_back(t.node->runAction(a));
   Director::instance().actions().setFlatTweens(true);
   return t;
 }
@@ -247,7 +247,7 @@ TEST_F(FlatTweenTest, EveryChainStepsTheSameOnBothPathsEveryFrame) {
               Director::instance().setFrameInterval(e.seconds);
               break;
             case Event::StopFirst:
-              t->node->stopAction(t->actions[0]);
+              t->node->stopAction(t->actions[0].get());
               break;
             case Event::Remove:
               t->node->removeFromParent();
@@ -278,7 +278,7 @@ TEST_F(FlatTweenTest, AStaleHandleNeverStopsANewerRunInTheSameSlot) {
   node->runAction(first.get());
   steps(6);  // the first run ends and frees its slot
   ASSERT_TRUE(first->isDone());
-  Action* second = node->runAction(MoveBy::create(1, {0, 1}));
+  Ref<Action> second(node->runAction(MoveBy::create(1, {0, 1})));
   node->stopAction(first.get());  // must not reach the second run
   EXPECT_EQ(node->numberOfRunningActions(), 1u);
   steps(60);
