@@ -131,9 +131,14 @@ TEST_F(RendererFastPathTest, VeryLargeTurnedAndSkewedPicturesDraw) {
     scene->addChild(parent);
     engine::Sprite* big = sprite(parent, {255, 0, 0, 255}, 1600, 1400);
     big->setRotation(33);
+    auto* fill = engine::ColorLayer::create({0, 0, 255, 255}, {1600, 1400});
+    fill->setPosition(-1400, -1400);
+    fill->setRotation(-20);
+    parent->addChild(fill);
     const engine::Image image = draw();
     EXPECT_TRUE(near(image.pixel(360, 640), {255, 0, 0, 255}));
     EXPECT_TRUE(near(image.pixel(20, 20), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(image.pixel(5, 1270), {0, 0, 255, 255})) << text(image.pixel(5, 1270));
   }
 }
 
