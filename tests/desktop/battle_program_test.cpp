@@ -1,5 +1,5 @@
 // Whole headless battles through the program: a battle without input ends
-// lost and the program quits with it; the autoplayer solves hints through the
+// lost on its fail screen; the autoplayer solves hints through the
 // touch input, and its recording replayed without it gives the same trace.
 #include <gtest/gtest.h>
 
@@ -46,9 +46,10 @@ class BattleProgram : public ::testing::Test {
   std::string err;
 };
 
-TEST_F(BattleProgram, ABattleWithoutInputIsLostAndTheProgramQuitsWithIt) {
+TEST_F(BattleProgram, ABattleWithoutInputIsLostAndShowsItsFailScreen) {
   const auto trace = dir / "lost.jsonl";
-  ASSERT_EQ(run({"--stage", "1-2", "--seed", "9", "--trace", trace.string()}), 0) << err;
+  // Nobody presses the fail screen's button, so the run is cut short after it opens.
+  ASSERT_EQ(run({"--stage", "1-2", "--seed", "9", "--frames", "2400", "--trace", trace.string()}), 0) << err;
   const std::string lines = ReadFile(trace);
   EXPECT_NE(lines.find("\"e\":\"scene\",\"name\":\"Scene_Game\""), std::string::npos);
   // Three hints run out: two cost a battery point each, the third loses.
@@ -57,6 +58,7 @@ TEST_F(BattleProgram, ABattleWithoutInputIsLostAndTheProgramQuitsWithIt) {
   EXPECT_NE(lines.find("\"e\":\"battery\",\"value\":0"), std::string::npos);
   const std::size_t fail = lines.find("\"e\":\"state\",\"state\":26");
   ASSERT_NE(fail, std::string::npos);
+  EXPECT_NE(lines.find("\"e\":\"dialog\",\"name\":\"Dialog_GameFail\"", fail), std::string::npos);
   EXPECT_EQ(lines.find("\"e\":\"judge\""), std::string::npos) << "nobody touched the board";
 }
 
