@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
 # Soak: runs the program headless for many frames and samples its resident
-# memory once a second, to catch memory that grows with every frame.
-# Usage: scripts/soak.sh [FRAMES]      (default 100000000 frames: headless
-#   frames of the title scene, where the game rests after its logo, are so
-#   quick that a million pass in about a second; a hundred million give a
-#   minute or two of samples)
+# memory once a second, to catch memory that grows with every frame, battle
+# or menu.
+# Usage: scripts/soak.sh [--title] [FRAMES]
+#   default     the autoplayer plays from the logo on a fresh save folder: the
+#               menus, the movies and every battle of the story, then plays on
+#               (default 1000000 frames, about four times the whole story)
+#   --title     the game rests on the title after its logo instead (default
+#               100000000 frames: title frames are so quick that a million
+#               pass in about a second)
 #   BUILD_DIR   build folder holding program/voltaris (default: build)
-#   WARMUP_S    seconds of start-up left out of the growth (default: 5)
-# Prints every sample, then the growth from the end of the warm-up to the
-# largest later sample; exits 1 when that is 1 MB or more, 2 when the program
-# fails or ends before there is anything to compare.
+#   WARMUP_S    seconds of start-up left out of the growth (default: the first
+#               third of the run, so the story has shown every kind of scene)
+# Prints every sample, then the growth: the largest sample after the warm-up
+# less the largest during it (a battle needs more than a menu, so the warm-up's
+# peak, not its last sample, is what later samples are held to). Exits 1 when
+# that is 1 MB or more, 2 when the program fails or ends before there is
+# anything to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-frames=${1:-100000000}
+mode=autoplay
+if [ "${1:-}" = "--title" ]; then
+  mode=title
+  shift
+fi
+if [ "$mode" = autoplay ]; then
+  frames=${1:-1000000}
+  play=(--autoplay --seed 1)
+else
+  frames=${1:-100000000}
+  play=()
+fi
 program="${BUILD_DIR:-build}/program/voltaris"
-warmup_s=${WARMUP_S:-5}
 limit_kb=1024
 if [ ! -x "$program" ]; then
   echo "soak: no $program (build it first, or set BUILD_DIR)" >&2
@@ -26,9 +43,9 @@ fi
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
 
-"$program" --headless --frames "$frames" --save-dir "$saves" &
+"$program" --headless --frames "$frames" --save-dir "$saves" "${play[@]}" >/dev/null &
 pid=$!
-echo "soak: $program --headless --frames $frames (pid $pid), VmRSS every second"
+echo "soak: $program --headless --frames $frames ${play[*]} (pid $pid), VmRSS every second"
 
 samples=()
 seconds=0
@@ -47,20 +64,25 @@ if [ "$status" -ne 0 ]; then
   echo "soak: the program exited with status $status" >&2
   exit 2
 fi
-if [ "${#samples[@]}" -le $((warmup_s + 1)) ]; then
-  echo "soak: the run ended after ${#samples[@]} samples, not enough after a ${warmup_s}s warm-up;" \
+warmup_s=${WARMUP_S:-$((${#samples[@]} / 3))}
+if [ "$warmup_s" -lt 1 ] || [ "${#samples[@]}" -le $((warmup_s + 1)) ]; then
+  echo "soak: the run ended after ${#samples[@]} samples, not enough around a ${warmup_s}s warm-up;" \
        "give more frames" >&2
   exit 2
 fi
 
-base_kb=${samples[$warmup_s]}
-peak_kb=$base_kb
+base_kb=0
+for kb in "${samples[@]:0:$warmup_s}"; do
+  if [ "$kb" -gt "$base_kb" ]; then base_kb=$kb; fi
+done
+peak_kb=0
 for kb in "${samples[@]:$warmup_s}"; do
   if [ "$kb" -gt "$peak_kb" ]; then peak_kb=$kb; fi
 done
 growth_kb=$((peak_kb - base_kb))
-echo "soak: ${#samples[@]} samples; after the ${warmup_s}s warm-up ${base_kb} kB, at most ${peak_kb} kB:" \
-     "growth ${growth_kb} kB (limit under ${limit_kb} kB)"
+if [ "$growth_kb" -lt 0 ]; then growth_kb=0; fi
+echo "soak: ${#samples[@]} samples; at most ${base_kb} kB in the ${warmup_s}s warm-up, at most ${peak_kb} kB" \
+     "after it: growth ${growth_kb} kB (limit under ${limit_kb} kB)"
 if [ "$growth_kb" -ge "$limit_kb" ]; then
   echo "soak: memory grew by ${growth_kb} kB over the run" >&2
   exit 1
