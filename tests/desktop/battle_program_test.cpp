@@ -4,46 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "desktop_app.h"
+#include "program_run.h"
 #include "property/Property_Game.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-class BattleProgram : public ::testing::Test {
+class BattleProgram : public ProgramRun {
  protected:
-  void SetUp() override {
-    // A folder per test: CTest runs the tests of this file side by side.
-    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "battle_program" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  int run(std::vector<std::string> args) {
-    args.insert(args.begin(), "voltaris");
-    for (const std::string& extra :
-         {std::string("--headless"), std::string("--assets"), std::string(VOLTARIS_ASSET_DIR),
-          std::string("--save-dir"), (dir / "saves").string()}) {
-      args.push_back(extra);
-    }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStderr();
-    const int status = voltaris::runProgram(int(argv.size()), argv.data());
-    err = testing::internal::GetCapturedStderr();
-    return status;
-  }
-  std::filesystem::path dir;
-  std::string err;
+  BattleProgram() : ProgramRun("battle_program") {}
 };
 
 TEST_F(BattleProgram, ABattleWithoutInputIsLostAndShowsItsFailScreen) {

@@ -6,14 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "desktop_app.h"
-#include "engine/files.h"
-#include "engine/store.h"
+#include "program_run.h"
 #include "property/Property_User.h"
 #include "table/Table_Game.h"
 #include "table/Table_Stage.h"
@@ -37,60 +33,17 @@ constexpr bool kWholeCampaign = true;
 constexpr int kCampaignFrames = 300000;
 constexpr int kFirstActFrames = 90000;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-class Campaign : public ::testing::Test {
+class Campaign : public ProgramRun {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "campaign" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    engine::KeyValueStore::openShared({});
-    Property_User::Clear();
-  }
+  Campaign() : ProgramRun("campaign") {}
   int run(int frames, const std::filesystem::path& trace) {
-    std::vector<std::string> args = {"voltaris",
-                                     "--headless",
-                                     "--autoplay",
-                                     "--seed",
-                                     "1",
-                                     "--frames",
-                                     std::to_string(frames),
-                                     "--assets",
-                                     VOLTARIS_ASSET_DIR,
-                                     "--save-dir",
-                                     (dir / "saves").string(),
-                                     "--trace",
-                                     trace.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStderr();
-    const int status = voltaris::runProgram(int(argv.size()), argv.data());
-    err = testing::internal::GetCapturedStderr();
-    return status;
+    return ProgramRun::run(
+        {"--autoplay", "--seed", "1", "--frames", std::to_string(frames), "--trace", trace.string()});
   }
-  Property_User* StoredProfile() {
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    EXPECT_TRUE(engine::KeyValueStore::openShared(dir / "saves" / "voltaris.store"));
-    Property_User::Clear();
-    Property_User* user = Property_User::Get();
-    user->Load_Data();
-    return user;
-  }
-  std::filesystem::path dir;
-  std::string err;
 };
 
 TEST_F(Campaign, AutoplayFromTheLogoWinsTheStoryThroughTheMenusAndTheMovies) {

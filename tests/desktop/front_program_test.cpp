@@ -8,45 +8,23 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "desktop_app.h"
 #include "engine/store.h"
+#include "program_run.h"
 #include "property/Property_User.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-class FrontProgram : public ::testing::Test {
+class FrontProgram : public ProgramRun {
  protected:
+  FrontProgram() : ProgramRun("front_program") {}
   void SetUp() override {
-    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "front_program" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
+    ProgramRun::SetUp();
     std::filesystem::create_directories(saves());
   }
-  std::filesystem::path saves() const { return dir / "saves"; }
-  // A headless run on to the title; its standard error in `err`.
-  int runToTitle() {
-    std::vector<std::string> args = {"voltaris",   "--headless",    "--frames", "60",
-                                     "--trace",    trace(),         "--assets", VOLTARIS_ASSET_DIR,
-                                     "--save-dir", saves().string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStderr();
-    const int status = voltaris::runProgram(int(argv.size()), argv.data());
-    err = testing::internal::GetCapturedStderr();
-    return status;
-  }
+  // A headless run on to the title.
+  int runToTitle() { return run({"--frames", "60", "--trace", trace()}); }
   std::string trace() const { return (dir / "trace.jsonl").string(); }
-  std::filesystem::path dir;
-  std::string err;
 };
 
 TEST_F(FrontProgram, ADamagedProfileIsKeptAsideToldOnceAndANewOneStarts) {
@@ -96,13 +74,7 @@ TEST_F(FrontProgram, ABrokenTableFileStopsTheStartInOneLineNamingIt) {
     std::filesystem::copy(std::filesystem::path(VOLTARIS_ASSET_DIR) / folder, assets / folder);
   }
   std::filesystem::resize_file(assets / "Table" / "leveltable", 10);
-  std::vector<std::string> args = {"voltaris", "--headless",    "--frames",   "5",
-                                   "--assets", assets.string(), "--save-dir", saves().string()};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(voltaris::runProgram(int(argv.size()), argv.data()), 1);
-  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run({"--frames", "5"}, assets.string()), 1);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_EQ(err.rfind("voltaris: Table/leveltable", 0), 0u) << err;
 }

@@ -7,15 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "autoplay.h"
-#include "desktop_app.h"
 #include "desktop_fixture.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "program_run.h"
 
 namespace {
 
@@ -68,13 +66,6 @@ TEST_F(ForwardButton, OnlyWhatAFingerCouldPressAndTheDialogsBeforeTheScene) {
   EXPECT_EQ(Autoplayer::findForwardButton(), nullptr);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The scenes a trace shows, in order.
 std::vector<std::string> ScenesOf(const std::string& trace) {
   std::vector<std::string> scenes;
@@ -86,30 +77,9 @@ std::vector<std::string> ScenesOf(const std::string& trace) {
   return scenes;
 }
 
-class MenuAutoplay : public ::testing::Test {
+class MenuAutoplay : public ProgramRun {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "menu_autoplay" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  int run(std::vector<std::string> args) {
-    args.insert(args.begin(), "voltaris");
-    for (const std::string& extra :
-         {std::string("--headless"), std::string("--assets"), std::string(VOLTARIS_ASSET_DIR),
-          std::string("--save-dir"), (dir / "saves").string()}) {
-      args.push_back(extra);
-    }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStderr();
-    const int status = voltaris::runProgram(int(argv.size()), argv.data());
-    err = testing::internal::GetCapturedStderr();
-    return status;
-  }
-  std::filesystem::path dir;
-  std::string err;
+  MenuAutoplay() : ProgramRun("menu_autoplay") {}
 };
 
 TEST_F(MenuAutoplay, AFreshProfileWalksFromTheLogoIntoTheSecondBattleAndItsRecordingReplaysIt) {

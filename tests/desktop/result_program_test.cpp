@@ -5,51 +5,15 @@
 
 #include <filesystem>
 
-#include "desktop_app.h"
-#include "engine/files.h"
 #include "engine/store.h"
+#include "program_run.h"
 #include "property/Property_User.h"
 
 namespace {
 
-class ResultProgram : public ::testing::Test {
+class ResultProgram : public ProgramRun {
  protected:
-  void SetUp() override {
-    // A folder per test: CTest runs the tests of this file side by side.
-    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "result_program" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    engine::KeyValueStore::openShared({});
-    Property_User::Clear();
-  }
-  int run(std::vector<std::string> args) {
-    args.insert(args.begin(), "voltaris");
-    for (const std::string& extra :
-         {std::string("--headless"), std::string("--assets"), std::string(VOLTARIS_ASSET_DIR),
-          std::string("--save-dir"), (dir / "saves").string()}) {
-      args.push_back(extra);
-    }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStderr();
-    const int status = voltaris::runProgram(int(argv.size()), argv.data());
-    err = testing::internal::GetCapturedStderr();
-    return status;
-  }
-  // The profile the next start would load from the save folder.
-  Property_User* StoredProfile() {
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    EXPECT_TRUE(engine::KeyValueStore::openShared(dir / "saves" / "voltaris.store"));
-    Property_User::Clear();
-    Property_User* user = Property_User::Get();
-    user->Load_Data();
-    return user;
-  }
-  std::filesystem::path dir;
-  std::string err;
+  ResultProgram() : ProgramRun("result_program") {}
 };
 
 TEST_F(ResultProgram, AutoplayWinningStageThreeSavesItsExperienceGiftsAndRecord) {
