@@ -4,14 +4,18 @@
 # or menu.
 # Usage: scripts/soak.sh [--title] [FRAMES]
 #   default     the autoplayer plays from the logo on a fresh save folder: the
-#               menus, the movies and every battle of the story, then plays on
-#               (default 1000000 frames, about four times the whole story)
+#               menus, the movies and every battle of the story, then the
+#               endless survival battle (default 1000000 frames)
 #   --title     the game rests on the title after its logo instead (default
 #               100000000 frames: title frames are so quick that a million
 #               pass in about a second)
 #   BUILD_DIR   build folder holding program/voltaris (default: build)
 #   WARMUP_S    seconds of start-up left out of the growth (default: the first
-#               third of the run, so the story has shown every kind of scene)
+#               two thirds of the run). Memory rises while new pictures come into
+#               use: through the story (about a quarter of a million frames) and
+#               then the survival battle the autoplayer goes on to, until every
+#               kind of monster has come (near 600000 frames with seed 1); after
+#               that it should stay flat
 # Prints every sample, then the growth: the largest sample after the warm-up
 # less the largest during it (a battle needs more than a menu, so the warm-up's
 # peak, not its last sample, is what later samples are held to). Exits 1 when
@@ -64,7 +68,7 @@ if [ "$status" -ne 0 ]; then
   echo "soak: the program exited with status $status" >&2
   exit 2
 fi
-warmup_s=${WARMUP_S:-$((${#samples[@]} / 3))}
+warmup_s=${WARMUP_S:-$((${#samples[@]} * 2 / 3))}
 if [ "$warmup_s" -lt 1 ] || [ "${#samples[@]}" -le $((warmup_s + 1)) ]; then
   echo "soak: the run ended after ${#samples[@]} samples, not enough around a ${warmup_s}s warm-up;" \
        "give more frames" >&2
