@@ -61,38 +61,19 @@ Dialog_GetParts* Dialog_GetParts::createLayer(Layer_Orvo* parent, const Table_Gi
 
 void Dialog_GetParts::SettingDialog(const Table_GiftPartsInfo* gift) {
   m_pGiftPartsInfo = gift;
-  engine::Panel* blocker = Create_TouchBlocker();
-  addChild(blocker);
-
   // Counted before anything can fail, so a broken layout never costs the
   // player the achievement.
   if (Property_User::Get()->Get_AllParts()) Game_Host::Set_SendAchievementsUnloclk(kAchievementAllParts);
 
-  engine::Node* root = Load_DialogLayout(kLayoutPath);
-  if (!root) {
-    // No OK button: a tap anywhere closes.
-    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
-      if (event == engine::TouchEvent::Ended) removeFromParent();
-    });
-    return;
-  }
-  addChild(root);
+  // No OK button without the layout: a tap anywhere closes.
+  engine::Node* root = Add_DialogLayout(this, kLayoutPath, [this] { removeFromParent(); });
+  if (!root) return;
 
-  engine::Node* dialog = Find_DialogWidget<engine::Node>(root, kLayoutPath, "Dialog");
-  if (!dialog) dialog = root;
-  if (auto* title = Find_DialogWidget<engine::Text>(dialog, kLayoutPath, "text_1")) {
-    title->setString(Table_Text::Get_Text(title, C_R_TEXT_GET_NEWPARTS));
-  }
-  m_pButtonOk = Find_DialogWidget<engine::Button>(dialog, kLayoutPath, "ok_button");
-  if (m_pButtonOk) {
-    if (Table_Text::Get_IsKorean()) {
-      if (!m_pButtonOk->loadTextures(kOkNormalKorean, kOkPressedKorean, kOkPressedKorean)) {
-        Report_AssetProblem(m_pButtonOk->imageError());
-      }
-    }
-    m_pButtonOk->addTouchEventListener(
-        [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
-  }
+  const Announcement_Frame frame = Set_AnnouncementFrame(
+      root, kLayoutPath, C_R_TEXT_GET_NEWPARTS, kOkNormalKorean, kOkPressedKorean,
+      [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
+  engine::Node* dialog = frame.dialog;
+  m_pButtonOk = frame.buttonOk;
 
   auto* name = Find_DialogWidget<engine::Text>(dialog, kLayoutPath, "text_parts_name");
   if (!gift) return;

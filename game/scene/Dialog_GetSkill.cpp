@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Game_AssetReport.h"
 #include "engine/text.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_Layout.h"
@@ -48,33 +47,15 @@ Dialog_GetSkill* Dialog_GetSkill::createLayer(Layer_Orvo* parent) {
 }
 
 void Dialog_GetSkill::SettingDialog() {
-  engine::Panel* blocker = Create_TouchBlocker();
-  addChild(blocker);
-  engine::Node* root = Load_DialogLayout(kLayoutPath);
-  if (!root) {
-    // No OK button: a tap anywhere closes.
-    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
-      if (event == engine::TouchEvent::Ended) removeFromParent();
-    });
-    return;
-  }
-  addChild(root);
+  // No OK button without the layout: a tap anywhere closes.
+  engine::Node* root = Add_DialogLayout(this, kLayoutPath, [this] { removeFromParent(); });
+  if (!root) return;
 
-  engine::Node* dialog = Find_DialogWidget<engine::Node>(root, kLayoutPath, "Dialog");
-  if (!dialog) dialog = root;
-  if (auto* title = Find_DialogWidget<engine::Text>(dialog, kLayoutPath, "text_1")) {
-    title->setString(Table_Text::Get_Text(title, C_R_TEXT_GET_NEWSKILL));
-  }
-  m_pButtonOk = Find_DialogWidget<engine::Button>(dialog, kLayoutPath, "ok_button");
-  if (m_pButtonOk) {
-    if (Table_Text::Get_IsKorean()) {
-      if (!m_pButtonOk->loadTextures(kOkNormalKorean, kOkPressedKorean, kOkPressedKorean)) {
-        Report_AssetProblem(m_pButtonOk->imageError());
-      }
-    }
-    m_pButtonOk->addTouchEventListener(
-        [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
-  }
+  const Announcement_Frame frame = Set_AnnouncementFrame(
+      root, kLayoutPath, C_R_TEXT_GET_NEWSKILL, kOkNormalKorean, kOkPressedKorean,
+      [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
+  engine::Node* dialog = frame.dialog;
+  m_pButtonOk = frame.buttonOk;
 
   const Table_LevelInfo* level =
       Table_Game::Get()->Get_LevelTable()->Get_Levelinfo(Property_User::Get()->Get_Level());

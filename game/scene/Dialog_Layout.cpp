@@ -3,6 +3,8 @@
 
 #include "app/Game_AssetReport.h"
 #include "engine/director.h"
+#include "engine/text.h"
+#include "table/Table_Text.h"
 
 engine::Panel* Create_TouchBlocker() {
   engine::Panel* blocker = engine::Panel::create(engine::Director::instance().visibleSize());
@@ -20,6 +22,42 @@ engine::Node* Load_DialogLayout(const std::string& layoutPath) {
   }
   if (!error.empty()) Report_AssetProblem(error);  // a missing picture: the node shows nothing
   return root;
+}
+
+engine::Node* Add_DialogLayout(engine::Node* dialog, const std::string& layoutPath,
+                               const std::function<void()>& onTapWithoutLayout) {
+  engine::Panel* blocker = Create_TouchBlocker();
+  dialog->addChild(blocker);
+  engine::Node* root = Load_DialogLayout(layoutPath);
+  if (!root) {
+    blocker->addTouchEventListener([onTapWithoutLayout](engine::Widget*, engine::TouchEvent event) {
+      if (event == engine::TouchEvent::Ended) onTapWithoutLayout();
+    });
+    return nullptr;
+  }
+  dialog->addChild(root);
+  return root;
+}
+
+Announcement_Frame Set_AnnouncementFrame(engine::Node* root, const std::string& layoutPath, C_R_TEXT title,
+                                         const char* koreanNormal, const char* koreanPressed,
+                                         const engine::Widget::TouchHandler& onOk) {
+  Announcement_Frame frame;
+  frame.dialog = Find_DialogWidget<engine::Node>(root, layoutPath, "Dialog");
+  if (!frame.dialog) frame.dialog = root;
+  if (auto* text = Find_DialogWidget<engine::Text>(frame.dialog, layoutPath, "text_1")) {
+    text->setString(Table_Text::Get_Text(text, title));
+  }
+  frame.buttonOk = Find_DialogWidget<engine::Button>(frame.dialog, layoutPath, "ok_button");
+  if (frame.buttonOk) {
+    if (Table_Text::Get_IsKorean()) {
+      if (!frame.buttonOk->loadTextures(koreanNormal, koreanPressed, koreanPressed)) {
+        Report_AssetProblem(frame.buttonOk->imageError());
+      }
+    }
+    frame.buttonOk->addTouchEventListener(onOk);
+  }
+  return frame;
 }
 
 void Report_MissingWidget(const std::string& layoutPath, const std::string& nodePath) {

@@ -1,14 +1,18 @@
 // What the menu dialogs share in building themselves from a layout: the
 // full-screen panel that keeps touches from the scene beneath, loading the
 // layout (one message when it cannot be used), finding the widgets the code
-// needs (one message per missing one), and the Korean pictures of a button.
+// needs (one message per missing one), a tap anywhere closing a dialog
+// without its layout, the reward announcements' frame, and the Korean
+// pictures of a button.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "table/Table_Types.h"
 
 /// A touch-enabled, swallowing panel of the visible size for the dialog to
 /// put under its layout, so nothing beneath can be touched; autoreleased.
@@ -18,6 +22,27 @@ engine::Panel* Create_TouchBlocker();
 /// missing or broken. A dialog without its layout still opens, and then
 /// closes on a tap, so a broken install never traps the player.
 engine::Node* Load_DialogLayout(const std::string& layoutPath);
+
+/// Puts a touch blocker and the layout's root on `dialog` and returns the
+/// root. Without a usable layout it returns null, and a tap anywhere on the
+/// blocker calls `onTapWithoutLayout` (the dialog's close), so the dialog
+/// still goes away.
+engine::Node* Add_DialogLayout(engine::Node* dialog, const std::string& layoutPath,
+                               const std::function<void()>& onTapWithoutLayout);
+
+/// What the reward announcements share below their layout's root.
+struct Announcement_Frame {
+  engine::Node* dialog = nullptr;  ///< "Dialog", or the root when it is missing
+  engine::Button* buttonOk = nullptr;
+};
+
+/// Finds the announcement's frame below `root`: its title ("text_1") showing
+/// `title`, and its OK button ("ok_button") listened to by `onOk`, with the
+/// Korean pictures `koreanNormal` and `koreanPressed` on a Korean device.
+/// A missing widget is reported and left null.
+Announcement_Frame Set_AnnouncementFrame(engine::Node* root, const std::string& layoutPath, C_R_TEXT title,
+                                         const char* koreanNormal, const char* koreanPressed,
+                                         const engine::Widget::TouchHandler& onOk);
 
 /// Reports that `layoutPath` has no widget of the wanted kind at `nodePath`.
 void Report_MissingWidget(const std::string& layoutPath, const std::string& nodePath);

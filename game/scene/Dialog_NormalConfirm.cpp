@@ -39,17 +39,9 @@ void Dialog_NormalConfirm::SettingDialog(C_R_TEXT text) {
   openDialogs.push_back(this);
 
   // Nothing beneath may be touched while the question is up.
-  engine::Panel* blocker = Create_TouchBlocker();
-  addChild(blocker);
-  engine::Node* root = Load_DialogLayout(kLayoutPath);
-  if (!root) {
-    // No buttons to answer with: a tap anywhere is "no".
-    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
-      if (event == engine::TouchEvent::Ended) Close();
-    });
-    return;
-  }
-  addChild(root);
+  // No buttons to answer with without the layout: a tap anywhere is "no".
+  engine::Node* root = Add_DialogLayout(this, kLayoutPath, [this] { Close(); });
+  if (!root) return;
 
   m_pButtonYes = Find_DialogWidget<engine::Button>(root, kLayoutPath, kButtonYesPath);
   m_pButtonNo = Find_DialogWidget<engine::Button>(root, kLayoutPath, kButtonNoPath);

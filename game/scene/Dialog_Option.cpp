@@ -12,17 +12,9 @@ Dialog_Option* Dialog_Option::createLayer(Layer_Orvo* parent) {
 
 void Dialog_Option::SettingDialog() {
   // Nothing beneath may be touched while the options are up.
-  engine::Panel* blocker = Create_TouchBlocker();
-  addChild(blocker);
-  engine::Node* root = Load_DialogLayout(kLayoutPath);
-  if (!root) {
-    // No close button: a tap anywhere closes.
-    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
-      if (event == engine::TouchEvent::Ended) removeFromParent();
-    });
-    return;
-  }
-  addChild(root);
+  // No close button without the layout: a tap anywhere closes.
+  engine::Node* root = Add_DialogLayout(this, kLayoutPath, [this] { removeFromParent(); });
+  if (!root) return;
 
   m_pButtonEsc = Find_DialogWidget<engine::Button>(root, kLayoutPath, "button_esc");
   if (m_pButtonEsc) {
