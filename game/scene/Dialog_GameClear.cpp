@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Game_Layout.h"
 #include "engine/action.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
@@ -46,27 +45,21 @@ void Dialog_GameClear::SettingDialog(const Game_ClearResult& clear) {
   // Nothing beneath may be touched while the result is up.
   engine::Panel* blocker = Create_TouchBlocker();
   addChild(blocker);
-  if (Game_Layout layout = Load_Layout(kLayoutPath)) {
-    m_pDialogNode = layout.node;
-    addChild(m_pDialogNode);
-    m_pDialogNode->runAction(layout.timeline);
-    layout.timeline->play(0, false);
+  m_pDialogNode = Add_PlayedLayout(this, kLayoutPath);
+  if (m_pDialogNode) {
     m_pCaption = Find_DialogWidget<engine::Text>(m_pDialogNode, kLayoutPath, kCaptionPath);
     m_pLevelNumber = Find_DialogWidget<engine::Text>(m_pDialogNode, kLayoutPath, kLevelNumberPath);
     m_pExpGauge = Find_DialogWidget<engine::LoadingBar>(m_pDialogNode, kLayoutPath, kExpGaugePath);
     m_pButtonNext = Find_DialogWidget<engine::Button>(m_pDialogNode, kLayoutPath, kButtonNextPath);
   }
-  if (m_pButtonNext) {
-    m_pButtonNext->addTouchEventListener(
-        [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
-  } else {
-    // No button to go on with: a tap anywhere does what it would.
-    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
-      if (event != engine::TouchEvent::Ended) return;
-      Play_SFX(SFX_BUTTON_HIT);
-      Set_Leave();
-    });
-  }
+  // No button to go on with: a tap anywhere does what it would.
+  Set_ButtonOrTapAnywhere(
+      m_pButtonNext, blocker,
+      [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); },
+      [this] {
+        Play_SFX(SFX_BUTTON_HIT);
+        Set_Leave();
+      });
 
   if (!m_Clear.topLevel) {
     Set_LevelNumber(m_Clear.levelBefore);
@@ -91,7 +84,7 @@ void Dialog_GameClear::SettingDialog(const Game_ClearResult& clear) {
 }
 
 void Dialog_GameClear::Update_FadeBackGround(float) {
-  if (opacity() < kDimOpacity) setOpacity(static_cast<uint8_t>(std::min(opacity() + kDimStep, kDimOpacity)));
+  Step_DimBackground(this, kDimOpacity, kDimStep);
   ++m_nFrameCount;
   if (m_nShownLevel >= m_Clear.maxLevel) {
     Set_Gauge(100);

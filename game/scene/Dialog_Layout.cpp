@@ -1,9 +1,13 @@
 // Dialog layout helpers; see Dialog_Layout.h.
 #include "scene/Dialog_Layout.h"
 
+#include <algorithm>
+
 #include "app/Game_AssetReport.h"
+#include "app/Game_Layout.h"
 #include "engine/director.h"
 #include "engine/text.h"
+#include "engine/timeline.h"
 #include "table/Table_Text.h"
 
 engine::Panel* Create_TouchBlocker() {
@@ -37,6 +41,32 @@ engine::Node* Add_DialogLayout(engine::Node* dialog, const std::string& layoutPa
   }
   dialog->addChild(root);
   return root;
+}
+
+engine::Node* Add_PlayedLayout(engine::Node* dialog, const std::string& layoutPath) {
+  Game_Layout layout = Load_Layout(layoutPath);
+  if (!layout) return nullptr;
+  dialog->addChild(layout.node);
+  layout.node->runAction(layout.timeline);
+  layout.timeline->play(0, false);
+  return layout.node;
+}
+
+void Set_ButtonOrTapAnywhere(engine::Button* button, engine::Panel* blocker,
+                             const engine::Widget::TouchHandler& onButton,
+                             const std::function<void()>& onTapWithoutButton) {
+  if (button) {
+    button->addTouchEventListener(onButton);
+    return;
+  }
+  blocker->addTouchEventListener([onTapWithoutButton](engine::Widget*, engine::TouchEvent event) {
+    if (event == engine::TouchEvent::Ended) onTapWithoutButton();
+  });
+}
+
+void Step_DimBackground(engine::Node* node, int target, int step) {
+  if (node->opacity() < target)
+    node->setOpacity(static_cast<uint8_t>(std::min(node->opacity() + step, target)));
 }
 
 Announcement_Frame Set_AnnouncementFrame(engine::Node* root, const std::string& layoutPath, C_R_TEXT title,

@@ -1,11 +1,12 @@
 // What the menu dialogs share in building themselves from a layout: the
 // full-screen panel that keeps touches from the scene beneath, loading the
 // layout (one message when it cannot be used), finding the widgets the code
-// needs (one message per missing one), a tap anywhere closing a dialog
-// without its layout, the reward announcements' frame, and the Korean
-// pictures of a button.
+// needs (one message per missing one), a tap anywhere standing in for a
+// missing button, the fade of a dimmed background, and the Korean pictures
+// of a button.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,20 @@ engine::Node* Load_DialogLayout(const std::string& layoutPath);
 /// still goes away.
 engine::Node* Add_DialogLayout(engine::Node* dialog, const std::string& layoutPath,
                                const std::function<void()>& onTapWithoutLayout);
+
+/// Adds the layout at `layoutPath` to `dialog` with its timeline played once
+/// from the start; returns its root, or null (reported) when it cannot be used.
+engine::Node* Add_PlayedLayout(engine::Node* dialog, const std::string& layoutPath);
+
+/// Gives `button` the dialog's `onButton` listener; with no button (a broken
+/// layout), a release anywhere on `blocker` calls `onTapWithoutButton`.
+void Set_ButtonOrTapAnywhere(engine::Button* button, engine::Panel* blocker,
+                             const engine::Widget::TouchHandler& onButton,
+                             const std::function<void()>& onTapWithoutButton);
+
+/// One frame of a dimming background: `node`'s opacity rises by `step` until
+/// it reaches `target` (both 0 to 255).
+void Step_DimBackground(engine::Node* node, int target, int step);
 
 /// What the reward announcements share below their layout's root.
 struct Announcement_Frame {

@@ -43,15 +43,11 @@ void Dialog_SurvivalEnd::SettingDialog(const Game_SurvivalResult& run) {
     m_pRecordScore = Find_DialogWidget<engine::Text>(m_pDialogNode, kLayoutPath, kRecordScorePath);
     m_pBestRecord = Find_DialogWidget<engine::Text>(m_pDialogNode, kLayoutPath, kBestRecordPath);
   }
-  if (m_pButtonOk) {
-    m_pButtonOk->addTouchEventListener(
-        [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
-  } else {
-    // No button to go on with: a tap anywhere does what it would.
-    blocker->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
-      if (event == engine::TouchEvent::Ended) Set_Leave();
-    });
-  }
+  // No button to go on with: a tap anywhere does what it would.
+  Set_ButtonOrTapAnywhere(
+      m_pButtonOk, blocker,
+      [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); },
+      [this] { Set_Leave(); });
 
   if (m_pRecordScore) m_pRecordScore->setString(std::to_string(run.score));
   if (m_pBestRecord) {
