@@ -19,9 +19,21 @@
 #include "engine/layout.h"
 #include "engine/scene.h"
 #include "engine/store.h"
+#include "engine/widgets.h"
 #include "game/finger.h"
 #include "property/Property_User.h"
 #include "sound/Effect_Sound.h"
+
+// Puts a full-screen panel on `layer` that counts in `touches` the touches
+// reaching it, for a scene beneath a dialog to show what the dialog let through.
+inline void Add_TouchCounter(engine::Node* layer, int* touches) {
+  auto* panel = engine::Panel::create(layer->contentSize());
+  panel->setTouchEnabled(true);
+  panel->addTouchEventListener([touches](engine::Widget*, engine::TouchEvent event) {
+    if (event == engine::TouchEvent::Began) ++*touches;
+  });
+  layer->addChild(panel);
+}
 
 class MenuTest : public ::testing::Test {
  protected:

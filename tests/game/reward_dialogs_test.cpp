@@ -35,12 +35,7 @@ class Scene_Beneath : public Scene_Instance<Scene_Beneath> {
  public:
   bool init() override {
     if (!Scene_Parent::init()) return false;
-    auto* panel = engine::Panel::create(contentSize());
-    panel->setTouchEnabled(true);
-    panel->addTouchEventListener([this](engine::Widget*, engine::TouchEvent event) {
-      if (event == engine::TouchEvent::Began) ++touches;
-    });
-    addChild(panel);
+    Add_TouchCounter(this, &touches);
     return true;
   }
   int touches = 0;
