@@ -4,38 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
-#include "desktop_app.h"
 #include "golden.h"
+#include "program_run.h"
 
 namespace {
 
-class GoldenCity : public ::testing::Test {
+class GoldenCity : public ProgramRun {
  protected:
-  /// The picture of `stage` after `frames` autoplayed frames (seed 7).
+  GoldenCity() : ProgramRun("golden_city") {}
+  /// The picture of `stage` after `frames` autoplayed frames (seed 7), each on a fresh save folder.
   engine::Image Shot(const std::string& stage, int frames) {
-    const auto dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "golden_city" /
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    std::filesystem::remove_all(saves());
     const auto png = dir / (stage + ".png");
-    std::vector<std::string> args = {"voltaris",         "--stage",    stage,
-                                     "--autoplay",       "--seed",     "7",
-                                     "--headless",       "--frames",   std::to_string(frames),
-                                     "--screenshot",     png.string(), "--assets",
-                                     VOLTARIS_ASSET_DIR, "--save-dir", (dir / "saves").string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStderr();
-    const int status = voltaris::runProgram(int(argv.size()), argv.data());
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0) << err;
-    std::ifstream in(png, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    auto image = engine::Image::decodePng(bytes.str());
+    EXPECT_EQ(run({"--stage", stage, "--autoplay", "--seed", "7", "--frames", std::to_string(frames),
+                   "--screenshot", png.string()}),
+              0)
+        << err;
+    auto image = engine::Image::decodePng(ReadFile(png));
     EXPECT_TRUE(image) << png;
     return image ? *image : engine::Image{};
   }

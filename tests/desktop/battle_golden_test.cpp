@@ -1,36 +1,18 @@
 // Golden screenshots of the battle screen in both languages: at the ready
 // sign, in the middle of a drag, and when a hint has run out.
 #include "engine/device.h"
-#include "engine/sdl/renderer.h"
-#include "engine/sdl/text.h"
-#include "game/battle_fixture.h"
-#include "golden.h"
+#include "golden_fixtures.h"
 
 namespace {
 
-struct Language {
-  engine::Language language;
-  const char* suffix;
-};
-const Language kLanguages[] = {{engine::Language::English, "en"}, {engine::Language::Korean, "ko"}};
+using golden::kLanguages;
+using golden::Language;
 
-class GoldenBattle : public BattleTest {
+class GoldenBattle : public BattleGolden {
  protected:
-  void SetUp() override { engine::sdl::installText(); }
-  void TearDown() override {
-    BattleTest::TearDown();
-    engine::Device::setLanguage(engine::Language::English);
-    engine::sdl::uninstallText();
-  }
   void StartIn(const Language& l) {
     engine::Device::setLanguage(l.language);
     Start(1, 2, 4);
-  }
-  static engine::Image Render() {
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*engine::Director::instance().runningScene());
-    return renderer->readPixels();
   }
 };
 

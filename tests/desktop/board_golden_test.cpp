@@ -1,7 +1,6 @@
 // Golden screenshots of the puzzle board on its road from the software
 // renderer: a full board with a three-car drag in progress (picked cars and
 // the head marked), and the clue cursors shown after a timeout.
-#include "engine/sdl/renderer.h"
 #include "engine/sprite.h"
 #include "game/board_fixture.h"
 #include "golden.h"
@@ -22,12 +21,7 @@ class GoldenBoard : public BoardTest {
     scene->addChild(road, -1);
     UntilHint();
   }
-  engine::Image Render() {
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*engine::Director::instance().runningScene());
-    return renderer->readPixels();
-  }
+  engine::Image Render() { return golden::RenderRunningScene(720, 1280); }
 };
 
 TEST_F(GoldenBoard, DragOfThreeCarsWithTheHeadMarked) {

@@ -4,26 +4,14 @@
 // the app does, from the launch.
 #include "app/Game_Application.h"
 #include "engine/device.h"
-#include "engine/sdl/renderer.h"
-#include "engine/sdl/text.h"
-#include "game/menu_fixture.h"
-#include "golden.h"
+#include "golden_fixtures.h"
 #include "scene/Scene_Logo.h"
 #include "scene/Scene_Title.h"
 
 namespace {
 
-class FrontGolden : public MenuTest {
+class FrontGolden : public MenuGolden {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    engine::sdl::installText();
-  }
-  void TearDown() override {
-    MenuTest::TearDown();
-    engine::TextureCache::shared().clear();
-    engine::sdl::uninstallText();
-  }
   // Launches on a device of `frame` pixels in `language`.
   static void Launch(engine::Size frame, engine::Language language) {
     engine::Director::instance().reset();
@@ -39,20 +27,10 @@ class FrontGolden : public MenuTest {
     ASSERT_EQ(Dialog_SceneChange::Get(), nullptr);
     Steps(60);
   }
-  static engine::Image Render() {
-    const engine::Size design = engine::Director::instance().designSize();
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(int(design.width), int(design.height));
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*engine::Director::instance().runningScene());
-    return renderer->readPixels();
-  }
 };
 
-struct Language {
-  engine::Language language;
-  const char* suffix;
-};
-const Language kLanguages[] = {{engine::Language::English, "en"}, {engine::Language::Korean, "ko"}};
+using golden::kLanguages;
+using golden::Language;
 
 TEST_F(FrontGolden, LogoThenTitleInEachLanguage) {
   for (const Language& l : kLanguages) {

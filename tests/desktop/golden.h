@@ -1,6 +1,7 @@
 // Compares a rendered picture with a checked-in golden PNG in tests/data/golden,
 // within a small tolerance. With VOLTARIS_UPDATE_GOLDENS=1 it writes the golden
-// instead (scripts/update-goldens.sh) and skips the test.
+// instead (scripts/update-goldens.sh) and skips the test. Also the two
+// languages the screens are checked in, and the offscreen drawing of a scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +12,35 @@
 #include <sstream>
 #include <string>
 
+#include "engine/device.h"
+#include "engine/director.h"
+#include "engine/scene.h"
+#include "engine/sdl/renderer.h"
 #include "engine/texture.h"
 
 namespace golden {
+
+// A device language and the suffix of its goldens' names.
+struct Language {
+  engine::Language language;
+  const char* suffix;
+};
+inline constexpr Language kLanguages[] = {{engine::Language::English, "en"},
+                                          {engine::Language::Korean, "ko"}};
+
+/// `scene` drawn offscreen on a `width` x `height` pixel picture.
+inline engine::Image Render(engine::Scene& scene, int width, int height) {
+  auto renderer = engine::sdl::SdlRenderer::createOffscreen(width, height);
+  EXPECT_NE(renderer, nullptr);
+  if (!renderer) return engine::Image{};
+  renderer->render(scene);
+  return renderer->readPixels();
+}
+
+/// The running scene drawn offscreen on a `width` x `height` pixel picture.
+inline engine::Image RenderRunningScene(int width, int height) {
+  return Render(*engine::Director::instance().runningScene(), width, height);
+}
 
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

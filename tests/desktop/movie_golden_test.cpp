@@ -8,7 +8,6 @@
 #include "desktop_fixture.h"
 #include "engine/device.h"
 #include "engine/layout.h"
-#include "engine/sdl/renderer.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/timeline.h"
@@ -34,10 +33,7 @@ class GoldenMovie : public DesktopTest {
     movie.node->runAction(timeline);
     timeline->gotoFrameAndPause(frame);
     steps(1);
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*scene);
-    engine::Image image = renderer->readPixels();
+    engine::Image image = golden::Render(*scene, 720, 1280);
     scene->removeAllChildren();
     return image;
   }

@@ -2,41 +2,23 @@
 // opening has played: a clear with a level gained, a lost stage, and a
 // survival run that beat its best.
 #include "engine/device.h"
-#include "engine/sdl/renderer.h"
-#include "engine/sdl/text.h"
-#include "game/battle_fixture.h"
-#include "golden.h"
+#include "golden_fixtures.h"
 #include "scene/Dialog_GameClear.h"
 #include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_SurvivalEnd.h"
 
 namespace {
 
-struct Language {
-  engine::Language language;
-  const char* suffix;
-};
-const Language kLanguages[] = {{engine::Language::English, "en"}, {engine::Language::Korean, "ko"}};
+using golden::kLanguages;
+using golden::Language;
 
-class GoldenResult : public BattleTest {
+class GoldenResult : public BattleGolden {
  protected:
-  void SetUp() override { engine::sdl::installText(); }
-  void TearDown() override {
-    BattleTest::TearDown();
-    engine::Device::setLanguage(engine::Language::English);
-    engine::sdl::uninstallText();
-  }
   void StartIn(const Language& l, int stage) {
     engine::Device::setLanguage(l.language);
     Start(1, stage, 4);
     Property_User::Get()->Set_NewProfile();
     ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
-  }
-  static engine::Image Render() {
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*engine::Director::instance().runningScene());
-    return renderer->readPixels();
   }
 };
 

@@ -6,10 +6,7 @@
 #include "app/Scene_Parent.h"
 #include "engine/device.h"
 #include "engine/scene.h"
-#include "engine/sdl/renderer.h"
-#include "engine/sdl/text.h"
-#include "game/menu_fixture.h"
-#include "golden.h"
+#include "golden_fixtures.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_GetParts.h"
 #include "scene/Dialog_GetSkill.h"
@@ -28,17 +25,8 @@ class Scene_Backdrop : public Scene_Instance<Scene_Backdrop> {
   }
 };
 
-class RewardGolden : public MenuTest {
+class RewardGolden : public MenuGolden {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    engine::sdl::installText();
-  }
-  void TearDown() override {
-    MenuTest::TearDown();
-    engine::TextureCache::shared().clear();
-    engine::sdl::uninstallText();
-  }
   // A fresh profile and backdrop on a device of `language`.
   static void Begin(engine::Language language) {
     engine::Director::instance().reset();
@@ -47,19 +35,11 @@ class RewardGolden : public MenuTest {
     Property_User::Get()->Load_Data();
     Start(Scene_Backdrop::createScene());
   }
-  static engine::Image Render() {
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*engine::Director::instance().runningScene());
-    return renderer->readPixels();
-  }
+  static engine::Image Render() { return golden::RenderRunningScene(720, 1280); }
 };
 
-struct Language {
-  engine::Language language;
-  const char* suffix;
-};
-const Language kLanguages[] = {{engine::Language::English, "en"}, {engine::Language::Korean, "ko"}};
+using golden::kLanguages;
+using golden::Language;
 
 TEST_F(RewardGolden, TheTwoAnnouncementsInEachLanguage) {
   const Table_GiftPartsInfo gift("F_ARM", "VODU-2");

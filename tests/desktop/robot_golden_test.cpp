@@ -3,7 +3,6 @@
 // changes the robot.
 #include "desktop_fixture.h"
 #include "engine/scene.h"
-#include "engine/sdl/renderer.h"
 #include "engine/store.h"
 #include "golden.h"
 #include "object/Object_Robot.h"
@@ -40,10 +39,7 @@ class GoldenRobot : public DesktopTest {
       robot->Update_Orvo();
       steps(1);
     }
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*scene);
-    engine::Image image = renderer->readPixels();
+    engine::Image image = golden::Render(*scene, 720, 1280);
     scene->removeAllChildren();
     return image;
   }

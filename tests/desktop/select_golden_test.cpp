@@ -10,10 +10,7 @@
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
 #include "engine/device.h"
-#include "engine/sdl/renderer.h"
-#include "engine/sdl/text.h"
-#include "game/menu_fixture.h"
-#include "golden.h"
+#include "golden_fixtures.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "scene/Scene_ActSelect.h"
@@ -21,17 +18,8 @@
 
 namespace {
 
-class SelectGolden : public MenuTest {
+class SelectGolden : public MenuGolden {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    engine::sdl::installText();
-  }
-  void TearDown() override {
-    MenuTest::TearDown();
-    engine::TextureCache::shared().clear();
-    engine::sdl::uninstallText();
-  }
   // A device of `frame` pixels in `language`, and a player at level 4 who has
   // cleared stages 1 to 3 of act 1.
   static void Device(engine::Size frame, engine::Language language) {
@@ -57,13 +45,6 @@ class SelectGolden : public MenuTest {
     for (int i = 0; i < 120 && Dialog_SceneChange::Get(); ++i) Steps(1);
     ASSERT_EQ(Dialog_SceneChange::Get(), nullptr);
     Steps(60);
-  }
-  static engine::Image Render() {
-    const engine::Size design = engine::Director::instance().designSize();
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(int(design.width), int(design.height));
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*engine::Director::instance().runningScene());
-    return renderer->readPixels();
   }
 };
 

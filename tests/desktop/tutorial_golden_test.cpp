@@ -1,35 +1,17 @@
 // Golden screenshots of a tutorial page over the frozen battle in both
 // languages: the second page, with the glove half-way along the first hint.
 #include "engine/device.h"
-#include "engine/sdl/renderer.h"
-#include "engine/sdl/text.h"
-#include "game/battle_fixture.h"
-#include "golden.h"
+#include "golden_fixtures.h"
 #include "scene/Dialog_NormalConfirm.h"
 #include "scene/Dialog_Tutorial.h"
 
 namespace {
 
-struct Language {
-  engine::Language language;
-  const char* suffix;
-};
-const Language kLanguages[] = {{engine::Language::English, "en"}, {engine::Language::Korean, "ko"}};
+using golden::kLanguages;
+using golden::Language;
 
-class GoldenTutorial : public BattleTest {
+class GoldenTutorial : public BattleGolden {
  protected:
-  void SetUp() override { engine::sdl::installText(); }
-  void TearDown() override {
-    BattleTest::TearDown();
-    engine::Device::setLanguage(engine::Language::English);
-    engine::sdl::uninstallText();
-  }
-  static engine::Image Render() {
-    auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
-    EXPECT_NE(renderer, nullptr);
-    renderer->render(*engine::Director::instance().runningScene());
-    return renderer->readPixels();
-  }
   /// Steps until a tutorial page is open and can be closed.
   bool UntilClosablePage(int limit) {
     for (int i = 0; i < limit; ++i) {
