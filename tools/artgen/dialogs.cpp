@@ -172,19 +172,7 @@ void FrameBody(cairo_t* cr, int w, int h, double header, Rgb accent) {
   RoundRect(cr, bx, by, bw, bh, 18);
   FillShaded(cr, accent, by, by + bh, 0.35, -0.2);
   cairo_new_path(cr);
-  for (double x0 : {bx, bx + bw - end}) {
-    cairo_save(cr);
-    RoundRect(cr, bx, by, bw, bh, 18);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x0, by, end, bh);
-    cairo_clip(cr);
-    for (double x = x0 - bh; x < x0 + end; x += 24) {
-      Poly(cr, {{x, by + bh}, {x + 12, by + bh}, {x + 12 + bh, by}, {x + bh, by}});
-    }
-    SetColor(cr, Hex(kInk), 0.85);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
+  HazardEnds(cr, bx, by, bw, bh, 18, end);
   RoundRect(cr, bx, by, bw, bh, 18);
   Outline(cr, 3);
 }

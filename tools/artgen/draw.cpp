@@ -225,6 +225,22 @@ void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double
   cairo_restore(cr);
 }
 
+void HazardEnds(cairo_t* cr, double bx, double by, double bw, double bh, double r, double end) {
+  for (double x0 : {bx, bx + bw - end}) {
+    cairo_save(cr);
+    RoundRect(cr, bx, by, bw, bh, r);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x0, by, end, bh);
+    cairo_clip(cr);
+    for (double x = x0 - bh; x < x0 + end; x += 24) {
+      Poly(cr, {{x, by + bh}, {x + 12, by + bh}, {x + 12 + bh, by}, {x + bh, by}});
+    }
+    SetColor(cr, Hex(kInk), 0.85);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
 // One horizontal running-sum box blur pass over 4-byte pixels; `stride` in bytes.
 static void BoxPass(unsigned char* data, int w, int h, int stride, int r, bool horizontal) {
   int n = horizontal ? w : h, lines = horizontal ? h : w;

@@ -108,6 +108,9 @@ void FillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, const
 void Outline(cairo_t* cr, double width, Rgb ink = Hex(kInk));
 // Draws a soft glossy highlight stripe along the top of a rounded box.
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double alpha = 0.35);
+// Ink hazard stripes across both ends (`end` wide) of the rounded band (bx, by, bw, bh) of corner r,
+// as on the dialog headers.
+void HazardEnds(cairo_t* cr, double bx, double by, double bw, double bh, double r, double end);
 
 // Blurs a canvas in place (three box passes approximate a Gaussian of the given radius in pixels).
 void Blur(Canvas& c, int radius);

@@ -16,23 +16,6 @@ const Rgb kTeal = Hex(0x35c6d0);
 const Rgb kSteel = Hex(0x2c3a66);
 const Rgb kWell = Hex(0x111a33);
 
-// Hazard stripes across the ends of a rounded band, as on the other dialog headers.
-void HazardEnds(cairo_t* cr, double bx, double by, double bw, double bh, double r, double end) {
-  for (double x0 : {bx, bx + bw - end}) {
-    cairo_save(cr);
-    RoundRect(cr, bx, by, bw, bh, r);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x0, by, end, bh);
-    cairo_clip(cr);
-    for (double x = x0 - bh; x < x0 + end; x += 24) {
-      Poly(cr, {{x, by + bh}, {x + 12, by + bh}, {x + 12 + bh, by}, {x + bh, by}});
-    }
-    SetColor(cr, Hex(kInk), 0.85);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
-}
-
 // The steel body every dialog of the family has: a soft shadow, a shaded rim and an outline.
 void SteelBody(cairo_t* cr, double w, double h, double r) {
   RoundRect(cr, 6, 14, w - 12, h - 18, r);
