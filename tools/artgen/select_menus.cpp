@@ -259,6 +259,21 @@ void BoxShadow(Canvas& c, double x, double y, double w, double h, double r, int 
   SoftPaint(c, shape, blur, Hex(0x000000), alpha, 0, blur * 0.5);
 }
 
+// A dark rounded plate of the canvas's size over its soft shadow: a vertical gradient from `top` to
+// `bottom`, the ink outline, and a thin inner rim of `rim` at opacity `rimAlpha`; `r` is the corner radius.
+void DarkPlate(Canvas& c, int w, int h, double r, Rgb top, Rgb bottom, Rgb rim, double rimAlpha) {
+  cairo_t* cr = c.cr();
+  BoxShadow(c, 6, 8, w - 12, h - 18, r, 6, 0.6);
+  RoundRect(cr, 6, 6, w - 12, h - 18, r);
+  FillGradient(cr, 0, 6, 0, h - 12, {{0, top, 0.95}, {1, bottom, 0.95}});
+  RoundRect(cr, 6, 6, w - 12, h - 18, r);
+  Outline(cr, 4);
+  RoundRect(cr, 10, 10, w - 20, h - 26, r - 4);
+  SetColor(cr, rim, rimAlpha);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 // A dark glass plate with a bright rim line and a gloss: the panels of both screens.
 void GlassPlate(Canvas& c, double x, double y, double w, double h, double r, Rgb rim, double fill = 0.86) {
   cairo_t* cr = c.cr();
@@ -431,15 +446,7 @@ void ActSelectArt(Output& out) {
     const int w = 300, h = 84;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    BoxShadow(c, 6, 8, w - 12, h - 18, 30, 6, 0.6);
-    RoundRect(cr, 6, 6, w - 12, h - 18, 30);
-    FillGradient(cr, 0, 6, 0, h - 12, {{0, Hex(0x22284e), 0.95}, {1, Hex(0x0c1030), 0.95}});
-    RoundRect(cr, 6, 6, w - 12, h - 18, 30);
-    Outline(cr, 4);
-    RoundRect(cr, 10, 10, w - 20, h - 26, 26);
-    SetColor(cr, kGold, 0.8);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    DarkPlate(c, w, h, 30, Hex(0x22284e), Hex(0x0c1030), kGold, 0.8);
     // checkered flag on a pole at the left
     cairo_rectangle(cr, 38, 16, 5, 50);
     SetColor(cr, Hex(0xd8dbe6));
@@ -580,15 +587,7 @@ void StageSelectArt(Output& out) {
     const int w = 220, h = 76;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    BoxShadow(c, 6, 8, w - 12, h - 18, 26, 6, 0.6);
-    RoundRect(cr, 6, 6, w - 12, h - 18, 26);
-    FillGradient(cr, 0, 6, 0, h - 12, {{0, Hex(0x5a1f2a), 0.95}, {1, Hex(0x2a0c18), 0.95}});
-    RoundRect(cr, 6, 6, w - 12, h - 18, 26);
-    Outline(cr, 4);
-    RoundRect(cr, 10, 10, w - 20, h - 26, 22);
-    SetColor(cr, Hex(0xff7a4a), 0.85);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    DarkPlate(c, w, h, 26, Hex(0x5a1f2a), Hex(0x2a0c18), Hex(0xff7a4a), 0.85);
     Ellipse(cr, 40, (h - 12) / 2.0 + 3, 26, 26);
     FillShaded(cr, Hex(0xe8424e), 8, h - 16.0);
     Outline(cr, 3);
