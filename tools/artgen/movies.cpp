@@ -18,12 +18,12 @@ constexpr int kScreenW = 720;
 constexpr int kScreenH = 1280;
 constexpr double kPi = 3.14159265358979323846;
 
-void FillVertical(cairo_t* cr, double y0, double y1, const std::vector<std::pair<double, Rgb>>& stops) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgb(p, t, c.r, c.g, c.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+// A screen-sized canvas painted top to bottom through `stops`: the sky a movie's scenery stands on.
+Canvas SkyCanvas(const std::vector<Stop>& stops) {
+  Canvas c(kScreenW, kScreenH);
+  cairo_rectangle(c.cr(), 0, 0, kScreenW, kScreenH);
+  FillGradient(c.cr(), 0, 0, 0, kScreenH, stops);
+  return c;
 }
 
 // A round soft glow of colour c centred at (cx, cy), strongest in the middle.
@@ -74,15 +74,12 @@ void CloudBank(Canvas& c, Rand& rnd, int count, double y0, double y1, Rgb col, d
 
 // The night the monster comes: deep blue above, the city's red alarm glow along the horizon.
 void SkyNight(Output& out) {
-  Canvas c(kScreenW, kScreenH);
+  Canvas c = SkyCanvas({{0, Hex(0x070a24)},
+                        {0.45, Hex(0x16205a)},
+                        {0.72, Hex(0x4a2a6a)},
+                        {0.88, Hex(0xb8415a)},
+                        {1, Hex(0xf08a4a)}});
   cairo_t* cr = c.cr();
-  cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
-  FillVertical(cr, 0, kScreenH,
-               {{0, Hex(0x070a24)},
-                {0.45, Hex(0x16205a)},
-                {0.72, Hex(0x4a2a6a)},
-                {0.88, Hex(0xb8415a)},
-                {1, Hex(0xf08a4a)}});
   Rand rnd("movie sky night");
   Stars(cr, rnd, 160, 0, 760);
   Glow(cr, 560, 260, 150, Hex(0xfff4cc), 0.35);
@@ -95,15 +92,12 @@ void SkyNight(Output& out) {
 
 // The desert city: a white-hot sky over ochre haze.
 void SkyDesert(Output& out) {
-  Canvas c(kScreenW, kScreenH);
+  Canvas c = SkyCanvas({{0, Hex(0x2d5fa8)},
+                        {0.35, Hex(0x6fa2d0)},
+                        {0.62, Hex(0xf2c98a)},
+                        {0.82, Hex(0xf09a4a)},
+                        {1, Hex(0xc8612e)}});
   cairo_t* cr = c.cr();
-  cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
-  FillVertical(cr, 0, kScreenH,
-               {{0, Hex(0x2d5fa8)},
-                {0.35, Hex(0x6fa2d0)},
-                {0.62, Hex(0xf2c98a)},
-                {0.82, Hex(0xf09a4a)},
-                {1, Hex(0xc8612e)}});
   Glow(cr, 200, 520, 260, Hex(0xfff6d8), 0.6);
   Ellipse(cr, 200, 520, 70, 70);
   SetColor(cr, Hex(0xfffbea));
@@ -115,10 +109,8 @@ void SkyDesert(Output& out) {
 
 // Space: violet-black with a nebula band and many stars.
 void SkySpace(Output& out) {
-  Canvas c(kScreenW, kScreenH);
+  Canvas c = SkyCanvas({{0, Hex(0x05030f)}, {0.5, Hex(0x140a34)}, {1, Hex(0x2a1458)}});
   cairo_t* cr = c.cr();
-  cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
-  FillVertical(cr, 0, kScreenH, {{0, Hex(0x05030f)}, {0.5, Hex(0x140a34)}, {1, Hex(0x2a1458)}});
   Rand rnd("movie sky space");
   Canvas nebula(kScreenW, kScreenH);
   for (int i = 0; i < 14; ++i) {
@@ -135,15 +127,12 @@ void SkySpace(Output& out) {
 
 // The morning after: deep blue above, pink and gold where the sun comes up.
 void SkyDawn(Output& out) {
-  Canvas c(kScreenW, kScreenH);
+  Canvas c = SkyCanvas({{0, Hex(0x1c3a7a)},
+                        {0.38, Hex(0x5a78c0)},
+                        {0.62, Hex(0xe89ab0)},
+                        {0.8, Hex(0xffc27a)},
+                        {1, Hex(0xffe4a0)}});
   cairo_t* cr = c.cr();
-  cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
-  FillVertical(cr, 0, kScreenH,
-               {{0, Hex(0x1c3a7a)},
-                {0.38, Hex(0x5a78c0)},
-                {0.62, Hex(0xe89ab0)},
-                {0.8, Hex(0xffc27a)},
-                {1, Hex(0xffe4a0)}});
   Rand rnd("movie sky dawn");
   Stars(cr, rnd, 30, 0, 300);
   CloudBank(c, rnd, 10, 500, 950, Hex(0xffd6c8), 0.6);
