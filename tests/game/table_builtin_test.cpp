@@ -2,6 +2,9 @@
 // and random numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,6 +239,32 @@ TEST_F(TableRandomDraws, AReplacedSeedSourceMakesDrawsRepeatable) {
   // Each call still builds a fresh generator: one seed gives one value.
   Table_Random::Set_SeedSource([] { return 42u; });
   EXPECT_EQ(Table_Random::Get_RandomInt(0, 1000000), Table_Random::Get_RandomInt(0, 1000000));
+}
+
+TEST_F(TableRandomDraws, TheFreshTwisterDrawsWhatAFreshMersenneTwisterDraws) {
+  for (uint32_t seed : {0u, 1u, 42u, 5489u, 0x7fffffffu, 0x80000000u, 0xffffffffu}) {
+    SCOPED_TRACE(seed);
+    Table_FreshTwister fresh(seed);
+    std::mt19937 whole(seed);
+    // Past the first stirring of the state and into the second.
+    for (int i = 0; i < 1400; ++i) ASSERT_EQ(fresh(), whole()) << "draw " << i;
+  }
+  // The draws the game makes, over ranges of every width.
+  struct Range {
+    int min, max;
+  };
+  const Range ranges[] = {{0, 1}, {-5, 5}, {0, 1000000}, {0, INT_MAX}, {INT_MIN, INT_MAX}, {7, 3}};
+  for (unsigned seed = 0; seed < 300; ++seed) {
+    Table_Random::Set_SeedSource([seed] { return seed; });
+    for (const Range& r : ranges) {
+      std::mt19937 whole(seed);
+      std::uniform_int_distribution<int> d(std::min(r.min, r.max), std::max(r.min, r.max));
+      ASSERT_EQ(Table_Random::Get_RandomInt(r.min, r.max), d(whole)) << seed << " " << r.min << ".." << r.max;
+    }
+    std::mt19937 whole(seed);
+    std::uniform_real_distribution<float> d(-2.5f, 1e6f);
+    ASSERT_EQ(Table_Random::Get_RandomFloat(-2.5f, 1e6f), d(whole)) << seed;
+  }
 }
 
 }  // namespace
