@@ -225,6 +225,15 @@ void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double
   cairo_restore(cr);
 }
 
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double corner) {
+  std::vector<std::pair<double, double>> pts;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? inner : outer;
+    pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+  RoundPoly(cr, pts, corner);
+}
+
 void HazardEnds(cairo_t* cr, double bx, double by, double bw, double bh, double r, double end) {
   for (double x0 : {bx, bx + bw - end}) {
     cairo_save(cr);

@@ -82,6 +82,9 @@ void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Poly(cairo_t* cr, const std::vector<std::pair<double, double>>& pts);
 // Adds a closed polygon path whose corners are rounded with radius r (clamped to half of each edge).
 void RoundPoly(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, double r);
+// Adds a five-pointed star path centred at (cx, cy) with a point straight up: points `outer` and notches
+// `inner` from the centre, every corner rounded with radius `corner`.
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double corner);
 // Adds an ellipse path centred at (cx, cy).
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Adds `count` thin triangles from (0, 0) out to `length`, evenly spaced from `startAngle`

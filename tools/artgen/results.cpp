@@ -90,17 +90,6 @@ void SaveTitlePair(Output& out, const std::string& name, const std::string& en, 
   }
 }
 
-// A five-pointed star path centred at (cx, cy), point up.
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-  std::vector<std::pair<double, double>> pts;
-  for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 ? inner : outer;
-    const double a = -kPi / 2 + i * kPi / 5;
-    pts.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
-  }
-  RoundPoly(cr, pts, outer * 0.06);
-}
-
 // The plate of a result dialog: a drop shadow, a bevelled rim in the dialog's colour, a dark well with a
 // soft light from the top, and rivets at the corners.
 void Plate(Output& out, const std::string& name, int w, int h, Rgb rimColour, Rgb well, Rgb glow) {
@@ -219,15 +208,15 @@ void Star(Output& out) {
   const double m = s / 2.0;
   {
     Canvas shadow(s, s);
-    StarPath(shadow.cr(), m, m + 6, 66, 30);
+    StarPath(shadow.cr(), m, m + 6, 66, 30, 66 * 0.06);
     SetColor(shadow.cr(), Hex(0x000000));
     cairo_fill(shadow.cr());
     SoftPaint(c, shadow, 6, Hex(0x140a00), 0.6);
   }
-  StarPath(cr, m, m + 2, 66, 30);
+  StarPath(cr, m, m + 2, 66, 30, 66 * 0.06);
   FillShaded(cr, Hex(0xffb21e), m - 64, m + 60, 0.4, -0.3);
   Outline(cr, 5);
-  StarPath(cr, m, m + 4, 46, 21);
+  StarPath(cr, m, m + 4, 46, 21, 46 * 0.06);
   FillRadial(cr, Hex(0xffd84a), m - 10, m - 16, 50, 0.55, -0.15);
   SetColor(cr, Hex(0xb96a08), 0.8);
   cairo_set_line_width(cr, 2);

@@ -48,16 +48,6 @@ void Well(cairo_t* cr, double x, double y, double w, double h, double r, double 
   cairo_restore(cr);
 }
 
-// A five-pointed star centred at (cx, cy).
-void Star(cairo_t* cr, double cx, double cy, double R, double r) {
-  std::vector<std::pair<double, double>> pts;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r : R;
-    pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
-  }
-  RoundPoly(cr, pts, R * 0.06);
-}
-
 // ---- the reward frame ----
 // 560 x 680. Layout rows (from the top of the picture): the gold title band 16..126 holds the two-line
 // title, the medal sits round y 262, the name well 360..520, the OK button round y 590.
@@ -75,7 +65,7 @@ void RewardFrame(Output& out) {
   cairo_new_path(cr);
   HazardEnds(cr, bx, by, bw, bh, 22, 56);
   for (double sx : {bx + 28, bx + bw - 28}) {
-    Star(cr, sx, by + bh / 2, 20, 9);
+    StarPath(cr, sx, by + bh / 2, 20, 9, 20 * 0.06);
     SetColor(cr, Hex(0xfff4c8));
     cairo_fill_preserve(cr);
     Outline(cr, 2.5);

@@ -229,21 +229,12 @@ void IconPadlock(cairo_t* cr, double cx, double cy, double s) {
   cairo_fill(cr);
 }
 
-// A five-pointed star centred at (cx, cy) with outer radius r.
-void StarPath(cairo_t* cr, double cx, double cy, double r) {
-  std::vector<std::pair<double, double>> pts;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
-    pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
-  }
-  RoundPoly(cr, pts, r * 0.08);
-}
-
 void GoldStar(cairo_t* cr, double cx, double cy, double r) {
-  StarPath(cr, cx, cy, r);
+  StarPath(cr, cx, cy, r, r * 0.45, r * 0.08);
   FillShaded(cr, kGold, cy - r, cy + r, 0.45, -0.25);
   Outline(cr, 3);
-  StarPath(cr, cx - r * 0.08, cy - r * 0.1, r * 0.45);
+  const double inner = r * 0.45;
+  StarPath(cr, cx - r * 0.08, cy - r * 0.1, inner, inner * 0.45, inner * 0.08);
   SetColor(cr, Hex(0xffffff), 0.45);
   cairo_fill(cr);
 }
