@@ -290,15 +290,19 @@ void Blur(Canvas& c, int radius) {
   cairo_surface_mark_dirty(c.surface());
 }
 
+void PaintMask(Canvas& dst, const Canvas& mask, Rgb c, double a, double dx, double dy) {
+  cairo_save(dst.cr());
+  SetColor(dst.cr(), c, a);
+  cairo_mask_surface(dst.cr(), mask.surface(), dx, dy);
+  cairo_restore(dst.cr());
+}
+
 void SoftPaint(Canvas& dst, const Canvas& shape, int radius, Rgb c, double a, double dx, double dy) {
   Canvas tmp(shape.width(), shape.height());
   cairo_set_source_surface(tmp.cr(), shape.surface(), 0, 0);
   cairo_paint(tmp.cr());
   Blur(tmp, radius);
-  cairo_save(dst.cr());
-  SetColor(dst.cr(), c, a);
-  cairo_mask_surface(dst.cr(), tmp.surface(), dx, dy);
-  cairo_restore(dst.cr());
+  PaintMask(dst, tmp, c, a, dx, dy);
 }
 
 void RingGlow(Canvas& dst, double cx, double cy, double rx, double ry, double lineWidth, int radius, Rgb c,

@@ -117,6 +117,8 @@ void HazardEnds(cairo_t* cr, double bx, double by, double bw, double bh, double 
 
 // Blurs a canvas in place (three box passes approximate a Gaussian of the given radius in pixels).
 void Blur(Canvas& c, int radius);
+// Paints colour c at opacity a onto dst through `mask`, offset by (dx, dy).
+void PaintMask(Canvas& dst, const Canvas& mask, Rgb c, double a, double dx = 0, double dy = 0);
 // Paints a blurred copy of `shape` onto `dst`, tinted with colour c at opacity a, offset by (dx, dy):
 // the soft drop shadows and glows of the family.
 void SoftPaint(Canvas& dst, const Canvas& shape, int radius, Rgb c, double a, double dx = 0, double dy = 0);

@@ -23,15 +23,6 @@ struct Letters {
   double slant = 0.12;  // forward lean
 };
 
-// Paints `mask` onto dst in one colour.
-void PaintMask(Canvas& dst, const Canvas& mask, Rgb c, double a, double dx = 0, double dy = 0) {
-  cairo_t* cr = dst.cr();
-  cairo_save(cr);
-  SetColor(cr, c, a);
-  cairo_mask_surface(cr, mask.surface(), dx, dy);
-  cairo_restore(cr);
-}
-
 // The word drawn into a fresh canvas of dst's size, leaning forward, outlined `stroke` wide.
 Canvas WordShape(const Canvas& dst, const std::string& word, double cx, double cy, double size, double slant,
                  double stroke) {
