@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/node.h"
 #include "engine/sprite.h"
@@ -36,6 +37,9 @@ float ease(Ease e, float t) {
 }
 
 uint8_t toByte(float v) {
+  // In range, a float plus a half is exact as a double, so truncating it is
+  // what lround gives, without the library call this runs for every track.
+  if (v >= 0 && v < 255) return uint8_t(double(v) + 0.5);
   return uint8_t(std::clamp(std::lround(v), 0L, 255L));
 }
 
@@ -46,25 +50,32 @@ struct Sample {
   float t;
 };
 
-// Whether the first key after `frame` is keys[after] (keys.size(): none is).
-bool isFirstKeyAfter(const std::vector<Keyframe>& keys, std::size_t after, int frame) {
-  return after <= keys.size() && (after == 0 || keys[after - 1].frame <= frame) &&
-         (after == keys.size() || frame < keys[after].frame);
+// Points `cursor` at keys[after] and the frames it covers: from the key
+// before it (or the start) up to, not including, keys[after] (or the end).
+void placeCursor(const std::vector<Keyframe>& keys, std::size_t after, TimelineKeyCursor& cursor) {
+  cursor.after = after;
+  cursor.fromFrame = after == 0 ? std::numeric_limits<int>::min() : keys[after - 1].frame;
+  cursor.toFrame = after == keys.size() ? std::numeric_limits<int>::max() : keys[after].frame;
 }
 
-// `cursor` is where the first key after the last sampled frame was; a frame
-// at or just past that one is found there or one key on, any other by search.
-Sample sample(const std::vector<Keyframe>& keys, int frame, std::size_t& cursor) {
-  if (!isFirstKeyAfter(keys, cursor, frame)) {
-    if (isFirstKeyAfter(keys, cursor + 1, frame)) {
-      ++cursor;
+// `cursor` holds the first key after the last sampled frame; a frame within
+// its span, or within the next one, is found without a search.
+Sample sample(const std::vector<Keyframe>& keys, int frame, TimelineKeyCursor& cursor) {
+  if (frame < cursor.fromFrame || frame >= cursor.toFrame) {
+    const std::size_t next = cursor.after + 1;
+    if (next <= keys.size() && keys[next - 1].frame <= frame &&
+        (next == keys.size() || frame < keys[next].frame)) {
+      placeCursor(keys, next, cursor);
     } else {
-      cursor = std::size_t(std::upper_bound(keys.begin(), keys.end(), frame,
-                                            [](int f, const Keyframe& k) { return f < k.frame; }) -
-                           keys.begin());
+      placeCursor(keys,
+                  std::size_t(std::upper_bound(keys.begin(), keys.end(), frame,
+                                               [](int f, const Keyframe& k) { return f < k.frame; }) -
+                              keys.begin()),
+                  cursor);
     }
   }
-  const auto after = keys.begin() + std::ptrdiff_t(cursor);
+  const std::size_t cursorAfter = cursor.after;
+  const auto after = keys.begin() + std::ptrdiff_t(cursorAfter);
   if (after == keys.begin()) return {&keys.front(), &keys.front(), 0};
   if (after == keys.end()) return {&keys.back(), &keys.back(), 0};
   const Keyframe& a = *(after - 1);
@@ -215,7 +226,7 @@ void Timeline::applyTrack(std::size_t index, int frame) {
 std::optional<bool> Timeline::visibleAt(std::string_view nodeName, int frame) const {
   for (const Track& track : data_->tracks) {
     if (track.property != TrackProperty::Visible || track.node != nodeName || track.keys.empty()) continue;
-    std::size_t cursor = 0;
+    TimelineKeyCursor cursor;
     return sample(track.keys, frame, cursor).from->v[0] != 0;
   }
   return std::nullopt;
@@ -226,7 +237,7 @@ void Timeline::start(Node* target) {
   started_ = target != nullptr;
   bound_.assign(data_->tracks.size(), nullptr);
   boundToTarget_.assign(data_->tracks.size(), false);
-  keyCursor_.assign(data_->tracks.size(), 0);
+  keyCursor_.assign(data_->tracks.size(), TimelineKeyCursor{});
   if (!target) return;
   for (std::size_t i = 0; i < data_->tracks.size(); ++i) {
     const std::string& name = data_->tracks[i].node;

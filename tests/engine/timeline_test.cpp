@@ -3,7 +3,9 @@
 // the visibility query the robot's hit list is built from.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <utility>
 
 #include "core_fixture.h"
 #include "engine/files.h"
@@ -167,6 +169,34 @@ TEST_F(TimelineTest, LoopsAndJumpsLeaveTheTreeAsAFreshTimelineShowsIt) {
   for (int k = 0; k * 3 < last; ++k) {
     steps(1);
     expectAsFresh("fast");
+  }
+}
+
+// Opacity and colour values round half away from zero and clamp to a byte.
+TEST_F(TimelineTest, OpacityAndColourValuesRoundToTheNearestByte) {
+  const std::pair<float, int> cases[] = {{0.5f, 1},         {0.49999997f, 0}, {127.5f, 128},
+                                         {254.49998f, 254}, {254.5f, 255},    {255.4f, 255},
+                                         {-0.4f, 0},        {-3, 0},          {1e9f, 255}};
+  for (const auto& [value, expected] : cases) {
+    SCOPED_TRACE(value);
+    auto data = std::make_shared<engine::TimelineData>();
+    for (auto property : {engine::TrackProperty::Opacity, engine::TrackProperty::Color}) {
+      engine::Track track;
+      track.node = ".";
+      track.property = property;
+      engine::Keyframe key;
+      key.v[0] = key.v[1] = key.v[2] = value;
+      track.keys.push_back(key);
+      data->tracks.push_back(track);
+    }
+    Node* node = Node::create();
+    scene->addChild(node);
+    Timeline* timeline = Timeline::create(data);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    EXPECT_EQ(int(node->opacity()), expected);
+    EXPECT_EQ(int(node->color().g), expected);
+    node->removeFromParent();
   }
 }
 

@@ -76,6 +76,14 @@ struct TimelineData {
   std::vector<FrameEvent> events;  ///< In frame order.
 };
 
+/// A timeline's own bookkeeping for one track: the first key after the frame
+/// last sampled and the frames [fromFrame, toFrame) that share it. A fresh
+/// one spans no frame, so its first use searches.
+struct TimelineKeyCursor {
+  std::size_t after = 0;
+  int fromFrame = 0, toFrame = 0;
+};
+
 class Timeline : public Action {
  public:
   /// A timeline over shared data, autoreleased; held still at frame 0.
@@ -144,9 +152,9 @@ class Timeline : public Action {
   std::shared_ptr<const TimelineData> data_;
   std::vector<Ref<Node>> bound_;  // per track; the target itself is kept raw
   std::vector<bool> boundToTarget_;
-  // Per track, the index of the first key after the frame last applied:
-  // stepping on frame by frame finds its keys without a search.
-  std::vector<std::size_t> keyCursor_;
+  // Per track, where the frame last applied was among its keys: stepping on
+  // frame by frame finds its keys without a search.
+  std::vector<TimelineKeyCursor> keyCursor_;
   int start_ = 0, end_ = 0, current_ = 0;
   bool loop_ = false;
   bool playing_ = false;
