@@ -126,7 +126,14 @@ TEST(FramePacer, WholeStepsCatchingUpAtMostFive) {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "program_test"; }
+  // A folder per test: CTest runs these side by side, and two runs on one
+  // save folder would find it locked by the other.
+  void SetUp() override {
+    dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "program_test" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
   int run(std::vector<std::string> args) {
     args.insert(args.begin(), "voltaris");
     std::vector<char*> argv;
