@@ -407,15 +407,22 @@ int runProgram(int argc, char** argv) {
 
   const ScopedDesktopHost host(saveDir, options.headless);
   if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
-  // The game's own process-wide state goes with the run, so a next run in the
-  // same process (the tests) starts as the program does.
+  // The game's own process-wide state is forgotten before and after the run,
+  // so a run in a process that ran other things (the tests) starts as the
+  // program does, and leaves nothing for the next one.
   struct GameCloser {
+    GameCloser() { forgetGame(); }
     ~GameCloser() {
-      Scene_Game::Set_CloseHandler(nullptr);
-      Scene_Game::Set_SeedSource(nullptr);
       Dialog_SceneChange::Clear_SceneFactories();
       engine::Director::instance().reset();
       Effect_Sound::Destroy();
+      forgetGame();
+      engine::TextureCache::shared().clear();
+      engine::ReleasePool::drain();
+    }
+    static void forgetGame() {
+      Scene_Game::Set_CloseHandler(nullptr);
+      Scene_Game::Set_SeedSource(nullptr);
       // What was playing is forgotten with the player, or the next title
       // would take its music for already playing.
       Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
@@ -423,8 +430,6 @@ int runProgram(int argc, char** argv) {
       Property_User::Clear();
       Property_Game::Clear();
       Property_Global::Clear();
-      engine::TextureCache::shared().clear();
-      engine::ReleasePool::drain();
     }
   } gameCloser;
   if (!startGame(options)) {
