@@ -16,17 +16,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kWholeCampaign = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kWholeCampaign = false;
-#else
-constexpr bool kWholeCampaign = true;
-#endif
-#else
-constexpr bool kWholeCampaign = true;
-#endif
+constexpr bool kWholeCampaign = !kUnderSanitizers;
 
 // With seed 1 the campaign ends on the title near frame 245,000, and act 1's
 // movie starts near 77,000; the margins allow for lost stages played again.

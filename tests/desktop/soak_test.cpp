@@ -17,20 +17,9 @@
 #include <vector>
 
 #include "desktop_app.h"
+#include "program_run.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderSanitizers = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderSanitizers = true;
-#else
-constexpr bool kUnderSanitizers = false;
-#endif
-#else
-constexpr bool kUnderSanitizers = false;
-#endif
 
 // With seed 1 these frames cover the title, the opening movie, the tutorial
 // and five more stages of the first act with the stage select between them.
