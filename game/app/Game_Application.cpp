@@ -4,6 +4,7 @@
 #include "app/Dialog_SceneChange.h"
 #include "engine/director.h"
 #include "property/Property_Global.h"
+#include "property/Property_User.h"
 #include "scene/Scene_ActSelect.h"
 #include "scene/Scene_Game.h"
 #include "scene/Scene_Logo.h"
@@ -69,5 +70,7 @@ void Game_Application::Set_EnterBackground() {
 
 void Game_Application::Set_EnterForeground() {
   engine::Director::instance().startAnimation();
-  if (Effect_Sound* sound = Effect_Sound::Get()) sound->ResumeMusic();
+  // Music switched off is paused, not stopped: coming back must not bring it back.
+  Effect_Sound* sound = Effect_Sound::Get();
+  if (sound && Property_User::Get()->Get_IsPlayMusic()) sound->ResumeMusic();
 }

@@ -5,8 +5,8 @@
 // cover picture hides), runs 60 frames a second, tells the scene change how
 // every scene is made, and shows the logo. Going to the background stops the
 // frame loop, pauses the music and pauses a running battle; coming back starts
-// the loop and the music again. The battle stays paused: the player leaves the
-// pause scene by hand.
+// the loop again, and the music too unless the player has switched it off. The
+// battle stays paused: the player leaves the pause scene by hand.
 #pragma once
 
 #include "engine/math.h"
@@ -37,6 +37,7 @@ class Game_Application {
 
   /// The app left the foreground.
   static void Set_EnterBackground();
-  /// The app came back.
+  /// The app came back: the loop runs again and, with the music option on, the
+  /// paused music resumes.
   static void Set_EnterForeground();
 };

@@ -1,12 +1,14 @@
 // Input recordings: the text format reads back what it wrote, a fault names the
 // file and the line, a torn last line is left out with a warning, and a session recorded through the desktop
 // input mapper replays to the same game: the title's option button opening the options with its sound, and
-// the same last frame, pixel for pixel, when the program replays it.
+// the same last frame, pixel for pixel, when the program replays it; a focus change brings back only music
+// that is switched on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/Dialog_SceneChange.h"
@@ -279,6 +281,9 @@ class RecordedTitleTest : public DesktopTest {
     Dialog_SceneChange::Clear_SceneFactories();
     engine::Director::instance().reset();
     Effect_Sound::Destroy();
+    // What played is forgotten with the player, as the program forgets it.
+    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
+    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
     Property_User::Clear();
   }
 
@@ -293,10 +298,11 @@ class RecordedTitleTest : public DesktopTest {
   engine::RecordingAudio& audio() {
     return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());
   }
-  static engine::Vec2 buttonCentre() {
-    const engine::Node* button = Scene_Title::Get()->Get_ButtonOption();
-    return button->convertToWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2});
+
+  static engine::Vec2 centreOf(const engine::Node* node) {
+    return node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
   }
+  static engine::Vec2 buttonCentre() { return centreOf(Scene_Title::Get()->Get_ButtonOption()); }
   static SDL_Event mouse(Uint32 type, engine::Vec2 world) {
     SDL_Event e{};
     e.type = type;
@@ -305,38 +311,79 @@ class RecordedTitleTest : public DesktopTest {
     e.button.y = int(1280 - world.y);  // a 720 x 1280 window, y down
     return e;
   }
+  static SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
 
-  // Records a click on the title's option button; returns the last frame's pixels.
-  engine::Image recordPress() {
+  // What the window hands the input mapper just before a frame; made at that
+  // moment, so it can aim at what is on screen then.
+  struct Scripted {
+    uint64_t frame;
+    std::function<SDL_Event()> event;
+  };
+  // Records a session on the launched game through the desktop input mapper,
+  // to `lastFrame`: every input recorded, then applied, as the program does.
+  void recordSession(const std::vector<Scripted>& script, uint64_t lastFrame) {
     engine::Director& director = engine::Director::instance();
     startGame();
     voltaris::InputRecordHeader header;
     header.seed = 7;
     std::string error;
     auto recorder = voltaris::InputRecorder::open(file, header, &error);
-    EXPECT_TRUE(recorder) << error;
-    engine::sdl::InputMapper input;
-    input.setGeometry({720, 1280}, {720, 1280});
-    input.route = [&](const engine::sdl::MappedInput& in) {
-      const InputKind kind = in.kind == engine::sdl::MappedInput::Kind::TouchBegan ? InputKind::TouchBegan
-                                                                                   : InputKind::TouchEnded;
-      const InputEvent event{director.frameCount() + 1, kind, in.location, 0};
+    ASSERT_TRUE(recorder) << error;
+    const auto received = [&](InputKind kind, engine::Vec2 location) {
+      const InputEvent event{director.frameCount() + 1, kind, location, 0};
       recorder->record(event);
       voltaris::applyInput(event);
     };
-    while (director.frameCount() < kLastFrame) {
+    engine::sdl::InputMapper input;
+    input.setGeometry({720, 1280}, {720, 1280});
+    input.route = [&](const engine::sdl::MappedInput& in) {
+      received(in.kind == engine::sdl::MappedInput::Kind::TouchBegan ? InputKind::TouchBegan
+                                                                     : InputKind::TouchEnded,
+               in.location);
+    };
+    input.hooks.enterBackground = [&] { received(InputKind::Background, {}); };
+    input.hooks.enterForeground = [&] { received(InputKind::Foreground, {}); };
+    while (director.frameCount() < lastFrame) {
       const uint64_t next = director.frameCount() + 1;
-      if (next == kPressFrame) input.handle(mouse(SDL_MOUSEBUTTONDOWN, buttonCentre()));
-      if (next == kReleaseFrame) input.handle(mouse(SDL_MOUSEBUTTONUP, buttonCentre()));
+      for (const Scripted& step : script) {
+        if (step.frame == next) input.handle(step.event());
+      }
       director.step();
       EXPECT_TRUE(recorder->flush(&error)) << error;
     }
     EXPECT_TRUE(recorder->finish(director.frameCount(), &error)) << error;
+  }
+  // The recording replayed on a newly launched game, to its last frame.
+  void replay() {
+    std::string error;
+    auto recording = voltaris::readRecording(file, &error);
+    ASSERT_TRUE(recording) << error;
+    startGame();
+    voltaris::InputPlayer player(std::move(*recording));
+    engine::Director& director = engine::Director::instance();
+    while (director.frameCount() < player.lastFrame()) {
+      player.deliver(director.frameCount() + 1);
+      director.step();
+    }
+    EXPECT_TRUE(player.done());
+  }
+
+  // Records a click on the title's option button; returns the last frame's pixels.
+  engine::Image recordPress() {
+    recordSession({{kPressFrame, [] { return mouse(SDL_MOUSEBUTTONDOWN, buttonCentre()); }},
+                   {kReleaseFrame, [] { return mouse(SDL_MOUSEBUTTONUP, buttonCentre()); }}},
+                  kLastFrame);
     EXPECT_NE(Dialog_Option::Get(), nullptr);
+    std::string error;
     auto renderer = engine::sdl::SdlRenderer::createOffscreen(720, 1280, &error);
     EXPECT_TRUE(renderer) << error;
     if (!renderer) return {};
-    renderer->render(*director.runningScene());
+    renderer->render(*engine::Director::instance().runningScene());
     return renderer->readPixels();
   }
 
@@ -398,5 +445,36 @@ TEST_F(RecordedTitleTest, TheProgramReplayingHeadlessEndsOnTheRecordedPixels) {
   ASSERT_EQ(replayed->width, recorded.width);
   ASSERT_EQ(replayed->height, recorded.height);
   EXPECT_TRUE(replayed->rgba == recorded.rgba);
+}
+
+// The window losing and regaining its focus pauses the music and brings it back,
+// but not music the player switched off in the options: it stays silent.
+TEST_F(RecordedTitleTest, AFocusChangeBringsBackOnlyMusicThatIsSwitchedOn) {
+  constexpr uint64_t kBoxPress = 100, kBoxRelease = 104, kFocus = 120, kEnd = 140;
+  const auto musicBox = [] { return centreOf(Dialog_Option::Get()->Get_CheckBoxMusic()); };
+  for (const bool switchOff : {false, true}) {
+    SCOPED_TRACE(switchOff ? "music switched off" : "music on");
+    std::vector<Scripted> script = {
+        {kPressFrame, [] { return mouse(SDL_MOUSEBUTTONDOWN, buttonCentre()); }},
+        {kReleaseFrame, [] { return mouse(SDL_MOUSEBUTTONUP, buttonCentre()); }},
+        {kFocus, [] { return window(SDL_WINDOWEVENT_FOCUS_LOST); }},
+        {kFocus, [] { return window(SDL_WINDOWEVENT_FOCUS_GAINED); }},
+    };
+    if (switchOff) {
+      script.push_back({kBoxPress, [&] { return mouse(SDL_MOUSEBUTTONDOWN, musicBox()); }});
+      script.push_back({kBoxRelease, [&] { return mouse(SDL_MOUSEBUTTONUP, musicBox()); }});
+    }
+    recordSession(script, kEnd);
+    replay();
+    EXPECT_EQ(Property_User::Get()->Get_IsPlayMusic(), !switchOff);
+    const auto& tracks = audio().liveTracks();
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks.begin()->second.path, "Sound/music_title.ogg");
+    EXPECT_EQ(tracks.begin()->second.paused, switchOff);
+    const auto pauses = audio().callsOf("pause");
+    ASSERT_EQ(pauses.size(), switchOff ? 2u : 1u) << "the box, then the focus";
+    EXPECT_EQ(pauses.back().frame, kFocus - 1);
+    EXPECT_EQ(audio().callsOf("resume").size(), switchOff ? 0u : 1u);
+  }
 }
 }  // namespace
