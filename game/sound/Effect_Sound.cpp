@@ -66,6 +66,10 @@ void Effect_Sound::StopAllSFX() {
 
 void Effect_Sound::PlayMusic(INDEX_MUSICSOUND music, bool loop) {
   if (m_bMusicActive) Audio().stopTrack(m_nMusicId);
+  // A fade belongs to the track it began on; left running it would carry the
+  // new track away (a battle left during the boss warning, say, fading out the
+  // next battle's opening music).
+  m_bFadingOut = false;
   if (Property_User::Get()->Get_IsPlayMusic()) {
     m_nMusicId = Audio().playTrack(Sounds()->Get_MusicSoundPath(music), loop, 1.0f);
     Game_Trace::Trace_Music(music, loop);
@@ -85,6 +89,7 @@ void Effect_Sound::StopMusic(bool fade) {
   INDEX_NOWPLAYMUSIC = 0;
   Audio().stopTrack(m_nMusicId);
   m_bMusicActive = false;
+  m_bFadingOut = false;
 }
 
 void Effect_Sound::PauseMusic() {

@@ -36,11 +36,12 @@ class Effect_Sound : public engine::Node {
   void PlaySFX(INDEX_SFXSOUND sfx, bool loop);
   /// Stops every effect; nothing when the effect option is off.
   void StopAllSFX();
-  /// Stops the current track and, with the music option on, starts this one at
-  /// full volume; with it off only records the choice. Two tracks never play together.
+  /// Stops the current track, ends a fade still running, and, with the music
+  /// option on, starts this one at full volume; with it off only records the
+  /// choice. Two tracks never play together.
   void PlayMusic(INDEX_MUSICSOUND music, bool loop);
   /// With `fade` starts a fade-out that Update_Sound carries (about 100 battle
-  /// frames from full volume); without it stops the track at once.
+  /// frames from full volume); without it stops the track and any fade at once.
   void StopMusic(bool fade);
   void PauseMusic();
   /// Resumes the track of the last started music, whatever the music option says.

@@ -3,7 +3,8 @@
 // it shows anything and moves to the title on its tenth frame, once; the
 // title keeps its music, swaps the sign-in buttons as the host's answer
 // changes, passes its buttons to the host, and its back key closes the option
-// dialog before it quits; going to the background pauses what it should.
+// dialog before it quits; going to the background pauses what it should; a
+// battle left during a fade leaves the fade behind.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -15,7 +16,11 @@
 #include "engine/texture.h"
 #include "game/menu_fixture.h"
 #include "object/Object_CityBackGround.h"
+#include "object/Object_TileData.h"
+#include "object/Object_TileMap.h"
+#include "property/Property_Game.h"
 #include "property/Property_Global.h"
+#include "scene/Dialog_NormalConfirm.h"
 #include "scene/Dialog_Option.h"
 #include "scene/Scene_ActSelect.h"
 #include "scene/Scene_Game.h"
@@ -396,4 +401,56 @@ TEST_F(Front, BackgroundDuringABattlePausesItAndTheMusicComesBackWithTheApp) {
   EXPECT_FALSE(Track().paused);
 }
 
+// A battle left through the pause scene while its music fades out (for the
+// robot's assembly) leaves the fade behind: the next battle's opening music
+// plays on.
+TEST_F(Front, AFadeLeftWithItsBattleNeverFadesTheNextBattlesMusic) {
+  Launch();
+  ASSERT_NE(UntilTitle(), nullptr);
+  Scene_Game::Set_SeedSource([] { return 5L; });
+  const auto battleFromTitle = [](int act, int stage) {
+    Property_Global::Get()->Set_SelectedAct(act);
+    Property_Global::Get()->Set_SelectedStage(stage);
+    Scene_Title::Get()->addChild(
+        Dialog_SceneChange::createLayer(Scene_Title::Get(), SCENECHANGE_CLOSE, SCENE_KIND_GAME));
+    for (int i = 0; i < 200 && (!Scene_Game::Get() || Dialog_SceneChange::Get()); ++i) Steps(1);
+    ASSERT_NE(Scene_Game::Get(), nullptr);
+  };
+  // Three solved hints fill the energy: the music fades for the assembly.
+  battleFromTitle(1, 2);
+  Effect_Sound* player = Effect_Sound::Get();
+  for (int i = 0; i < 4000 && !player->Get_FadingOut(); ++i) {
+    if (Property_Game::Get()->Get_GameState() != GAMESTATE_GAME_PLAY) {
+      Steps(1);
+      continue;
+    }
+    std::vector<engine::Vec2> path;
+    for (const Object_TileData* tile : Scene_Game::Get()->Get_TileMap()->Get_HintPath()) {
+      const engine::Size size = tile->contentSize();
+      path.push_back(tile->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    finger::Drag(path, [] { Steps(1); });
+  }
+  ASSERT_TRUE(player->Get_FadingOut());
+  ASSERT_EQ(Property_Game::Get()->Get_GameState(), GAMESTATE_ROBOTCOMBINE);
+  Steps(20);
+  BackKey();
+  for (int i = 0; i < 200 && (!Scene_Pause::Get() || Dialog_SceneChange::Get()); ++i) Steps(1);
+  ASSERT_NE(Scene_Pause::Get(), nullptr);
+  Tap(Scene_Pause::Get()->Get_ButtonQuit());
+  ASSERT_NE(Scene_Pause::Get()->Get_ExitConfirm(), nullptr);
+  Tap(Scene_Pause::Get()->Get_ExitConfirm()->Get_ButtonYes());
+  ASSERT_NE(UntilTitle(), nullptr);
+  EXPECT_EQ(Track().path, "Sound/music_title.ogg");
+
+  battleFromTitle(1, 2);
+  const std::string opening = "Sound/music_monster_appear.ogg";
+  for (int i = 0; i < 60 && Track().path != opening; ++i) Steps(1);
+  ASSERT_EQ(Track().path, opening);
+  const int id = Audio().liveTracks().begin()->first;
+  Steps(200);
+  ASSERT_EQ(Audio().liveTracks().count(id), 1u) << "the opening music was faded out";
+  EXPECT_FLOAT_EQ(Audio().trackVolume(id), 1.0f);
+  EXPECT_FALSE(player->Get_FadingOut());
+}
 }  // namespace

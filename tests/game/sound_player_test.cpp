@@ -1,6 +1,7 @@
 // The sound player on the recording audio backend: preloading, the effect
 // option, music with the option off and on again, one track at a time, the
-// fade of about 100 battle frames, stopping during a fade, pause and resume.
+// fade of about 100 battle frames, stopping or starting a track during a fade,
+// pause and resume.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -182,14 +183,36 @@ TEST_F(SoundPlayer, StopWithoutFadeDuringAFadeStopsAtOnce) {
   EXPECT_TRUE(Audio().liveTracks().empty());
   EXPECT_EQ(Effect_Sound::INDEX_NOWPLAYMUSIC, 0);
   EXPECT_FALSE(sound->Get_MusicActive());
-  EXPECT_TRUE(sound->Get_FadingOut());
-  BattleFrames(1);
-  EXPECT_FALSE(sound->Get_FadingOut());
+  EXPECT_FALSE(sound->Get_FadingOut()) << "the fade ends with its track";
   // Later requests to fade a silent player do nothing.
   sound->StopMusic(true);
   const std::size_t calls = Audio().calls().size();
   BattleFrames(150);
   EXPECT_EQ(Audio().calls().size(), calls);
+}
+
+// A fade belongs to the track it began on: a track started next, straight
+// away or after a stop, plays at full volume however many battle frames follow.
+TEST_F(SoundPlayer, ANewTrackAfterAnUnfinishedFadeIsNotFaded) {
+  struct Case {
+    const char* what;
+    bool stopFirst;
+  };
+  for (const Case& c : {Case{"started over the fade", false}, Case{"started after a stop", true}}) {
+    SCOPED_TRACE(c.what);
+    sound->PlayMusic(MUSIC_ROBOTBATTLE, true);
+    sound->StopMusic(true);
+    BattleFrames(20);
+    if (c.stopFirst) sound->StopMusic(false);
+    sound->PlayMusic(MUSIC_MONSTER_APPEAR, true);
+    const int id = sound->Get_MusicId();
+    EXPECT_FALSE(sound->Get_FadingOut());
+    BattleFrames(150);
+    ASSERT_EQ(Audio().liveTracks().count(id), 1u);
+    EXPECT_FLOAT_EQ(Audio().trackVolume(id), 1.0f);
+    EXPECT_EQ(Effect_Sound::INDEX_NOWPLAYMUSIC, MUSIC_MONSTER_APPEAR);
+    sound->StopMusic(false);
+  }
 }
 
 TEST_F(SoundPlayer, PauseAndResume) {
