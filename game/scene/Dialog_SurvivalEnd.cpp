@@ -8,6 +8,7 @@
 #include "property/Property_Global.h"
 #include "scene/Dialog_Layout.h"
 #include "scene/Scene_Game.h"
+#include "sound/Effect_Sound.h"
 #include "table/Table_Text.h"
 
 namespace {
@@ -68,6 +69,9 @@ void Dialog_SurvivalEnd::Set_Leave() {
   m_bLeaving = true;
   Property_Global::Get()->Set_SelectedAct(kSurvivalAct);
   Property_Global::Get()->Set_SelectedStage(1);
+  // The run's music ends with the run, as a stage result's button ends it:
+  // left playing, the stage select would take it for its own and keep it.
+  if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopMusic(false);
   if (Scene_Game* battle = Scene_Game::Get()) {
     battle->Set_CloseGame();
   } else {

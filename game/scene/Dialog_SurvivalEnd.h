@@ -24,8 +24,8 @@ class Dialog_SurvivalEnd : public Dialog_Instance<Dialog_SurvivalEnd> {
   /// Builds the dialog (called by createLayer): a touch-swallowing panel, the
   /// layout (no timeline), the texts, the score and the best-record text.
   void SettingDialog(const Game_SurvivalResult& run);
-  /// OK button: on its release (no sound), the survival page selected and the
-  /// battle closed at once. Once.
+  /// OK button: on its release (no sound), the survival page selected, the
+  /// music stopped and the battle closed at once. Once.
   void Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event);
 
   engine::Button* Get_ButtonOk() const { return m_pButtonOk; }

@@ -805,7 +805,9 @@ void Scene_Game::OnKeyReleased(int keyCode) {
   Play_SFX(SFX_BUTTON_HIT);
   // Over a stage's result the back key leaves as its button would, keeping
   // the selection as it is; anywhere else (the survival result too) it pauses.
+  // The music stops as with the button, so the stage select starts its own.
   if (Dialog_GameClear::Get() || Dialog_GameFail::Get()) {
+    if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopMusic(false);
     Property_Game::Get()->Set_ExitGame(true);
     return;
   }

@@ -2,8 +2,9 @@
 // most), its new parts and its record and saves them the moment it is won;
 // its dialog's gauge ends on what was stored; the next button leads to the
 // right stage; a loss saves nothing; a survival run keeps a new best and tells
-// the leaderboard; the back key and the close of an act. Saves are checked by
-// reading the store back into a fresh profile, as the next start would.
+// the leaderboard; the back key, the music on the way out and the close of an
+// act. Saves are checked by reading the store back into a fresh profile, as
+// the next start would.
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "scene/Dialog_GameClear.h"
 #include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_SurvivalEnd.h"
+#include "scene/Scene_StageSelect.h"
 
 namespace {
 
@@ -365,6 +367,55 @@ TEST_F(Result, TheBackKeyLeavesAStageResultAndPausesOverTheSurvivalResult) {
   EXPECT_EQ(closed, 0);
   ASSERT_NE(Dialog_SceneChange::Get(), nullptr);
   EXPECT_EQ(Dialog_SceneChange::Get()->Get_SceneKind(), SCENE_KIND_PAUSE);
+}
+
+// However a result is left, by its button or the back key, its music (the
+// clear's, or the battle's under a loss) ends there and the stage select
+// starts its own.
+TEST_F(Result, LeavingAResultEndsItsMusicAndTheStageSelectPlaysItsOwn) {
+  enum class Leave { ClearBackKey, FailBackKey, SurvivalOk };
+  struct Case {
+    const char* what;
+    Leave leave;
+  };
+  const Case cases[] = {
+      {"the back key over a clear", Leave::ClearBackKey},
+      {"the back key over a loss", Leave::FailBackKey},
+      {"the survival result's OK", Leave::SurvivalOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartAt(3, 1, 0);
+    Scene_Game::Set_CloseHandler(nullptr);
+    Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_STAGESELECT,
+                                         [] { return Scene_StageSelect::createScene(); });
+    if (c.leave == Leave::ClearBackKey) {
+      WinNow();
+      Frames(280);
+      ASSERT_NE(Dialog_GameClear::Get(), nullptr);
+    } else if (c.leave == Leave::FailBackKey) {
+      ASSERT_TRUE(Until(GAMESTATE_FAIL, 6000));
+      Frames(200);
+      ASSERT_NE(Dialog_GameFail::Get(), nullptr);
+    } else {
+      Property_User::Get()->Set_SurvaivalMode(true);
+      game->Set_GameState(GAMESTATE_FAIL);
+      Frames(200);
+      ASSERT_NE(Dialog_SurvivalEnd::Get(), nullptr);
+    }
+    ASSERT_EQ(Audio().liveTracks().size(), 1u);
+    EXPECT_NE(Audio().liveTracks().begin()->second.path, "Sound/music_title.ogg");
+    if (c.leave == Leave::SurvivalOk) {
+      Tap(Dialog_SurvivalEnd::Get()->Get_ButtonOk());
+    } else {
+      BackKey();
+    }
+    for (int i = 0; i < 300 && (!Scene_StageSelect::Get() || Dialog_SceneChange::Get()); ++i) Frames(1);
+    ASSERT_NE(Scene_StageSelect::Get(), nullptr);
+    ASSERT_EQ(Audio().liveTracks().size(), 1u);
+    EXPECT_EQ(Audio().liveTracks().begin()->second.path, "Sound/music_title.ogg");
+    EXPECT_TRUE(Audio().callsOf("track").back().loop);
+  }
 }
 
 TEST_F(Result, ClosingAfterAnActsLastStageSendsItsAchievementAndPlaysItsMovie) {
