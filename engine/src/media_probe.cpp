@@ -230,6 +230,11 @@ bool probeOggVorbis(std::string_view bytes, std::string* error, double* seconds)
   return ok;
 }
 
+bool checkOggPages(std::string_view bytes, std::string* error) {
+  const std::string fault = oggPageFault(bytes);
+  return fault.empty() || fail(error, fault);
+}
+
 bool probeFont(std::string_view bytes, std::string_view sampleUtf8, std::string* error) {
   if (!checkTableDirectory(bytes, error)) return false;
   FT_Library library = nullptr;

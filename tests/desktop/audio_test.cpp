@@ -1,9 +1,12 @@
 // Audio: no sound device falls back to the recorder with one message; with a
-// device (the dummy driver) effects and tracks by id behave; the recorder keeps
-// a log only when asked.
+// device (the dummy driver) effects and tracks by id behave, and a cut or
+// damaged sound is said once; the recorder keeps a log only when asked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -108,6 +111,61 @@ TEST(Audio, EffectsThatCannotPlayGiveMinusOne) {
   if (!track.empty()) {
     EXPECT_GT(audio->playEffect(track, false, 1, -0.5f, 0.2f), 0);
   }
+}
+
+// A cut or damaged Ogg file still decodes as far as it goes, so the mixer
+// would play it without a word: music and effects alike are named once, with
+// the fault, and play what there is; a whole file says nothing.
+TEST(Audio, CutOrDamagedSoundsAreSaidOnceAndPlayWhatDecodes) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  const std::filesystem::path root = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "audio_test";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Sound");
+  const auto built = [](const std::string& name) {
+    std::ifstream in(std::string(VOLTARIS_ASSET_DIR) + "/Sound/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string music = built("music_clear.ogg"), effect = built("sfx_siren.ogg");
+  if (music.size() < 10000 || effect.size() < 10000) GTEST_SKIP() << "no sounds in the assets";
+  const auto damaged = [](std::string bytes) {
+    bytes[bytes.size() * 4 / 5] ^= 0x5A;  // one byte, well past the headers
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool track;
+    const char* fault;  // empty for a whole file
+  };
+  const Case cases[] = {
+      {"music_cut.ogg", music.substr(0, music.size() * 4 / 5), true, ": cut short"},
+      {"music_damaged.ogg", damaged(music), true, ": damaged Ogg page at byte"},
+      {"sfx_cut.ogg", effect.substr(0, effect.size() * 4 / 5), false, ": cut short"},
+      {"sfx_damaged.ogg", damaged(effect), false, ": damaged Ogg page at byte"},
+      {"music_whole.ogg", music, true, ""},
+      {"sfx_whole.ogg", effect, false, ""},
+  };
+  for (const Case& c : cases) std::ofstream(root / "Sound" / c.name, std::ios::binary) << c.bytes;
+  engine::Files::setAssetRoot(root.string());
+  auto audio = engine::sdl::SdlAudio::open();
+  ASSERT_NE(audio, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string("Sound/") + c.name;
+    testing::internal::CaptureStderr();
+    if (!c.track) audio->preloadEffect(path);  // as the game preloads its effects
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GT(c.track ? audio->playTrack(path, true, 1) : audio->playEffect(path, false, 1, 0, 1), 0);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (*c.fault) {
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(err.rfind("voltaris: sound " + path + c.fault, 0), 0u) << err;
+    } else {
+      EXPECT_EQ(err, "");
+    }
+  }
+  engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
 }
 }  // namespace
 

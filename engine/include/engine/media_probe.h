@@ -15,6 +15,14 @@ namespace engine {
 /// length.
 bool probeOggVorbis(std::string_view bytes, std::string* error = nullptr, double* seconds = nullptr);
 
+/// Walks the pages of Ogg bytes without decoding them, cheaply enough to run
+/// as a sound is loaded: true when every page is whole, its checksum holds,
+/// nothing follows the last page and that page ends the stream; otherwise
+/// false and `error` names the first fault ("damaged Ogg page at byte N",
+/// "cut short: ..."). A decoder plays such a file as far as it goes without a
+/// word, so this is how a run finds out.
+bool checkOggPages(std::string_view bytes, std::string* error = nullptr);
+
 /// Opens a TrueType or OpenType font and draws every character of
 /// `sampleUtf8` (control characters aside) at 24 px with light hinting, as
 /// the text renderer does. False (and `error`) when the table directory

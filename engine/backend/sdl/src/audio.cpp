@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "engine/files.h"
+#include "engine/media_probe.h"
 
 namespace engine::sdl {
 namespace {
@@ -58,6 +59,12 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     std::cerr << "voltaris: sound " << error << "\n";
     failed_[path] = true;
     return nullptr;
+  }
+  // The mixer plays a cut or damaged Ogg file as far as it decodes without a
+  // word, so the pages are checked here: said once (the chunk is kept), and
+  // the sound still plays what there is of it.
+  if (std::string fault; bytes->compare(0, 4, "OggS") == 0 && !checkOggPages(*bytes, &fault)) {
+    std::cerr << "voltaris: sound " << path << ": " << fault << " (playing what decodes)\n";
   }
   chunks_.emplace(path, loaded);
   return loaded;

@@ -3,7 +3,10 @@
 // Effects play on the free mixer channels. SDL_mixer streams only one music
 // at a time, so music tracks are decoded chunks on a few reserved channels:
 // each track has its own id, volume and pause state, and two may overlap
-// (a cross-fade). Sounds are loaded from the assets through engine::Files.
+// (a cross-fade). Sounds are loaded from the assets through engine::Files,
+// each once; a sound that cannot be loaded, or an Ogg file that is cut short
+// or damaged (which the mixer would play as far as it goes), is said once on
+// standard error.
 #pragma once
 
 #include <iosfwd>
