@@ -1,11 +1,14 @@
 // The battle scene's state machine, headless: the opening to the ready sign,
 // three hints running out (the third loses), solved hints charging energy,
 // pausing by button and back key, the tutorial question holding the battle
-// still, and the faults mended on the way (a lost battle stays lost, every
-// finisher starts empty).
+// still, and the faults mended on the way (a lost battle stays lost, a failed
+// finisher's taps stay for its retry while a new monster starts empty, the
+// street fills again and is heard after the robot's assembly).
 #include "app/Game_Application.h"
 #include "battle_fixture.h"
+#include "object/Object_Building.h"
 #include "object/Object_Car.h"
+#include "object/Object_CityDirection.h"
 #include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_NormalConfirm.h"
 
@@ -204,15 +207,87 @@ TEST_F(Battle, ALostBattleStaysLostWhenTheMonsterDiesInTheSameFrame) {
   EXPECT_EQ(game->Get_GameState(), GAMESTATE_FAIL);
 }
 
-TEST_F(Battle, EveryFinisherStartsEmpty) {
+TEST_F(Battle, AFailedFinishersTapsStayForItsRetryAndEachNewMonsterStartsEmpty) {
   Start(1, 2);
   ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
-  game->Set_FinishPowerPoint(500);  // left over from an earlier finisher
-  game->Set_GameState(GAMESTATE_FINISH_INTRO);
-  ASSERT_TRUE(Until(GAMESTATE_FINISH_READY, 60));
+  const auto finisher = [this] {
+    game->Set_GameState(GAMESTATE_FINISH_TEXT);  // as for a stage's last monster beaten to nothing
+    ASSERT_TRUE(Until(GAMESTATE_FINISH_READY, 600));
+    Frames(40);  // the new board's cars have come to rest
+  };
+  const auto tapCars = [this](int n) {
+    for (int x = 0; x < n; ++x) {
+      const engine::Vec2 p = CentreOf(battle->Get_TileMap()->Get_TileData(x, 0));
+      Down(p);
+      Up(p);
+      Frames(1);
+    }
+  };
+  ASSERT_GT(game->Get_FinishPowerLimitPoint(), 4);
+
+  finisher();
   EXPECT_EQ(game->Get_FinishPowerPoint(), 0);
-  Frames(2);
-  EXPECT_EQ(game->Get_GameState(), GAMESTATE_FINISH_READY) << "a full gauge needs taps";
+  tapCars(3);
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 3);
+  ASSERT_TRUE(Until(GAMESTATE_FINISH_FAIL, 700)) << "too few taps before the time ran out";
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY, 300));
+  // The retry goes on from the taps of the failed try.
+  finisher();
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 3);
+  tapCars(1);
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 4);
+  ASSERT_TRUE(Until(GAMESTATE_FINISH_FAIL, 700));
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY, 300));
+
+  // A full gauge left by the monster before (as the boss leaves it for an act's final form) is emptied when
+  // the next monster comes, so its finisher does not pass untapped.
+  game->Set_FinishPowerPoint(game->Get_FinishPowerLimitPoint());
+  game->Set_MonsterDead(true);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_MONSTERAPPEAR, 60));
+  for (int i = 0; i < 600 && !Object_CityDirection::Get()->Get_Monster(); ++i) Frames(1);
+  ASSERT_NE(Object_CityDirection::Get()->Get_Monster(), nullptr) << "the boss arrives";
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 0);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY, 600));
+  finisher();
+  EXPECT_EQ(game->Get_GameState(), GAMESTATE_FINISH_READY) << "a new monster's finisher needs taps";
+}
+
+TEST_F(Battle, BuildingsAreSmashedAndHeardBeforeTheRobotIsAssembledAndAfterIt) {
+  const auto smashesHeard = [] { return Heard("expl_building0") + Heard("expl_building1"); };
+  Start(1, 2);
+  // Hints solved by touch until the energy is full and the robot is assembled.
+  for (int frame = 0; !game->Get_RobotCombine(); ++frame) {
+    ASSERT_LT(frame, 4000);
+    if (game->Get_GameState() == GAMESTATE_GAME_PLAY) SolveHint();
+    Frames(1);
+  }
+  EXPECT_EQ(game->Get_BatteryPoint(), 3);
+  ASSERT_TRUE(Until(GAMESTATE_ROBOTCOMBINE, 300));
+  const int before = smashesHeard();
+  EXPECT_GT(before, 0) << "the monster's smashes are heard";
+
+  Object_CityDirection* city = Object_CityDirection::Get();
+  ASSERT_TRUE(Until(GAMESTATE_ATTACKTEXT, 3000));
+  EXPECT_EQ(smashesHeard(), before) << "the assembly is silent";
+  Frames(1);
+  const auto entering = [city] {
+    for (const auto& child : city->children()) {
+      const auto* building = dynamic_cast<const Object_Building*>(child.get());
+      if (building && building->position().x > city->contentSize().width - 30) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(entering()) << "buildings come again as soon as the robot has landed";
+
+  // The fight goes on in a street that keeps filling.
+  int empty = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    if (game->Get_GameState() == GAMESTATE_GAME_PLAY) SolveHint();
+    Frames(1);
+    empty += city->Get_BuildingCount() == 0;
+  }
+  EXPECT_EQ(empty, 0) << "frames without a building";
+  EXPECT_GT(smashesHeard(), before) << "smashes after the assembly are heard";
 }
 
 TEST_F(Battle, MissingSignsAreReportedAndTheBattleStillRuns) {
