@@ -4,8 +4,12 @@
 // still, and the faults mended on the way (a lost battle stays lost, a failed
 // finisher's taps stay for its retry while a new monster starts empty, the
 // street fills again and is heard after the robot's assembly).
+#include <algorithm>
+#include <vector>
+
 #include "app/Game_Application.h"
 #include "battle_fixture.h"
+#include "engine/ref.h"
 #include "object/Object_Building.h"
 #include "object/Object_Car.h"
 #include "object/Object_CityDirection.h"
@@ -252,42 +256,60 @@ TEST_F(Battle, AFailedFinishersTapsStayForItsRetryAndEachNewMonsterStartsEmpty) 
   EXPECT_EQ(game->Get_GameState(), GAMESTATE_FINISH_READY) << "a new monster's finisher needs taps";
 }
 
-TEST_F(Battle, BuildingsAreSmashedAndHeardBeforeTheRobotIsAssembledAndAfterIt) {
-  const auto smashesHeard = [] { return Heard("expl_building0") + Heard("expl_building1"); };
+TEST_F(Battle, EverySmashIsHeardBeforeTheRobotsAssemblyAndAfterItAndTheStreetFillsAgainAtOnce) {
   Start(1, 2);
-  // Hints solved by touch until the energy is full and the robot is assembled.
-  for (int frame = 0; !game->Get_RobotCombine(); ++frame) {
-    ASSERT_LT(frame, 4000);
-    if (game->Get_GameState() == GAMESTATE_GAME_PLAY) SolveHint();
-    Frames(1);
-  }
-  EXPECT_EQ(game->Get_BatteryPoint(), 3);
-  ASSERT_TRUE(Until(GAMESTATE_ROBOTCOMBINE, 300));
-  const int before = smashesHeard();
-  EXPECT_GT(before, 0) << "the monster's smashes are heard";
-
   Object_CityDirection* city = Object_CityDirection::Get();
-  ASSERT_TRUE(Until(GAMESTATE_ATTACKTEXT, 3000));
-  EXPECT_EQ(smashesHeard(), before) << "the assembly is silent";
-  Frames(1);
-  const auto entering = [city] {
+  ASSERT_NE(city, nullptr);
+  // The buildings seen broken so far, held so that none is mistaken for a later one.
+  std::vector<engine::Ref<Object_Building>> smashed;
+  const auto noteSmashed = [&] {
     for (const auto& child : city->children()) {
-      const auto* building = dynamic_cast<const Object_Building*>(child.get());
-      if (building && building->position().x > city->contentSize().width - 30) return true;
+      auto* building = dynamic_cast<Object_Building*>(child.get());
+      if (!building || !building->Get_DestrotyState()) continue;
+      if (std::none_of(smashed.begin(), smashed.end(), [&](const auto& b) { return b.get() == building; }))
+        smashed.emplace_back(building);
     }
-    return false;
   };
-  EXPECT_TRUE(entering()) << "buildings come again as soon as the robot has landed";
+  const auto heard = [] { return Heard("expl_building0") + Heard("expl_building1"); };
+  // Plays by touch: every hint is solved as it comes, for `frames` frames or until `done`.
+  const auto play = [&](int frames, auto done) {
+    for (int frame = 0; frame < frames && !done(); ++frame) {
+      if (game->Get_GameState() == GAMESTATE_GAME_PLAY) SolveHint();
+      Frames(1);
+      noteSmashed();
+    }
+  };
 
-  // The fight goes on in a street that keeps filling.
+  play(4000, [&] { return game->Get_RobotCombine(); });
+  ASSERT_TRUE(game->Get_RobotCombine()) << "ten hints fill the energy";
+  const std::size_t smashedBefore = smashed.size();
+  const int heardBefore = heard();
+  ASSERT_TRUE(Until(GAMESTATE_ROBOTCOMBINE, 300));
+  EXPECT_GT(smashedBefore, 3u);
+  EXPECT_GE(heardBefore, static_cast<int>(smashedBefore)) << "every smash before the assembly is heard";
+
+  ASSERT_TRUE(Until(GAMESTATE_ATTACKTEXT, 3000));
+  EXPECT_EQ(heard(), heardBefore) << "the assembly is silent";
+  Frames(1);
+  const bool entering = std::any_of(city->children().begin(), city->children().end(), [city](const auto& c) {
+    const auto* building = dynamic_cast<const Object_Building*>(c.get());
+    return building && building->position().x > city->contentSize().width - 30;
+  });
+  EXPECT_TRUE(entering) << "a building comes as soon as the robot has landed";
+
+  // The fight goes on in a street that never empties, and its smashes are heard.
+  noteSmashed();
+  const std::size_t smashedAtLanding = smashed.size();
+  const int heardAtLanding = heard();
   int empty = 0;
-  for (int frame = 0; frame < 1500; ++frame) {
-    if (game->Get_GameState() == GAMESTATE_GAME_PLAY) SolveHint();
-    Frames(1);
+  play(1500, [&] {
     empty += city->Get_BuildingCount() == 0;
-  }
-  EXPECT_EQ(empty, 0) << "frames without a building";
-  EXPECT_GT(smashesHeard(), before) << "smashes after the assembly are heard";
+    return false;
+  });
+  EXPECT_EQ(empty, 0) << "frames without a building after the assembly";
+  EXPECT_GT(smashed.size(), smashedAtLanding + 3);
+  EXPECT_GE(heard() - heardAtLanding, static_cast<int>(smashed.size() - smashedAtLanding))
+      << "every smash after the assembly is heard";
 }
 
 TEST_F(Battle, MissingSignsAreReportedAndTheBattleStillRuns) {

@@ -463,8 +463,9 @@ TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
     EXPECT_EQ(layout, 1);
     EXPECT_EQ(picture, 1) << "the picture is missing";
     EXPECT_EQ(game->Get_MonsterKillCount(), 2);
-    // Later monsters find the real layout again.
+    // Later monsters find the real layout again (not this one, still cached).
     Object_Monster::Clear();
+    engine::LayoutLoader::purgeCache();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     std::filesystem::remove_all(root);
   }
