@@ -78,6 +78,8 @@ void Object_Building::Add_Explosion(float x, float scale) {
 
 void Object_Building::Set_BuildingDestroy() {
   m_bDestroyed = true;
-  if (position().x >= kHeardBeforeX || Property_Game::Get()->Get_RobotCombine()) return;
+  // Silent while the robot is being assembled (the combine flag stays up once it has landed).
+  const Property_Game* game = Property_Game::Get();
+  if (position().x >= kHeardBeforeX || (game->Get_RobotCombine() && !game->Get_RobotAppear())) return;
   Play_SFX(lrand48() % 2 == 1 ? SFX_EXPL_BUILDING1 : SFX_EXPL_BUILDING0);
 }

@@ -42,7 +42,8 @@ class Object_Building : public Game_Orvo {
   /// The explosions still playing on it.
   const std::vector<Effect_ActionObject*>& Get_Explosions() const { return m_Explosions; }
 
-  /// A building is heard breaking only left of this x (nearer the robot than the far right).
+  /// A building is heard breaking only left of this x; the monster breaks them left of it
+  /// (Object_Monster::Get_MonsterSpriteRect), so its smashes are heard.
   static constexpr float kHeardBeforeX = 300;
   /// Frames between the blasts of a burning building.
   static constexpr int kBlastInterval = 30;

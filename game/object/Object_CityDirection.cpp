@@ -142,7 +142,10 @@ void Object_CityDirection::Update_Building() {
 }
 
 void Object_CityDirection::Add_Building() {
-  if (Property_Game::Get()->Get_RobotCombine()) return;
+  // None while the robot is being assembled: the combine flag stays up for the rest of the stage, so the
+  // street fills again as soon as the robot has landed.
+  const Property_Game* game = Property_Game::Get();
+  if (game->Get_RobotCombine() && !game->Get_RobotAppear()) return;
   Object_Building* building = Object_Building::create();
   building->setPosition(contentSize().width, 0);
   addChild(building, Table_Game::Get()->Get_CityTable()->Get_ZOrderCityObject());
@@ -224,6 +227,8 @@ void Object_CityDirection::Set_MonsterAppear() {
     game->Set_MonsterHP(m_pMonster->Get_MonsterHp());
   }
   game->Set_MonsterDead(false);
+  // Each monster's finisher starts from an empty gauge; a failed try's taps stay for the retry.
+  game->Set_FinishPowerPoint(0);
 }
 
 void Object_CityDirection::Call_AssistBot(int which) {

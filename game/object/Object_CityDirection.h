@@ -44,8 +44,8 @@ class Object_CityDirection : public Game_Orvo {
   void OnTouchEndEvent(engine::Vec2) override {}
 
   /// Brings in the next monster of the stage: its hit points become the
-  /// battle's (5000 in survival mode). Nothing once the stage is won or when
-  /// no monster is left.
+  /// battle's (5000 in survival mode) and the finisher gauge is emptied.
+  /// Nothing once the stage is won or when no monster is left.
   void Set_MonsterAppear();
   /// The monster standing in the city now (-1 for none).
   int Get_MonsterIndex() const { return m_nMonsterIndex; }

@@ -233,9 +233,7 @@ void Object_Monster::Set_ActionTimeLine(MonsterState state) {
 engine::Rect Object_Monster::Get_MonsterSpriteRect() const {
   if (!m_pSprite || !m_pMonsterNode) return {};
   const engine::Size size = m_pSprite->contentSize();
-  const engine::Vec2 root = NODE_MONSTER->parent() == this ? NODE_MONSTER->position() : engine::Vec2{};
-  return {position().x + root.x + m_pMonsterNode->position().x - size.width / 2,
-          position().y + root.y + m_pSprite->position().y, size.width, size.height};
+  return {m_pMonsterNode->position().x - size.width / 2, m_pSprite->position().y, size.width, size.height};
 }
 
 bool Object_Monster::Get_IsRed() const {

@@ -64,9 +64,13 @@ class Object_Monster : public Game_Orvo {
   /// also starts the red flash.
   void Set_ActionTimeLine(MonsterState state);
 
-  /// The picture's rectangle in the space of the monster's parent (the city
-  /// director, where the buildings stand): centred on "Monster", standing on
-  /// the picture's y, the picture's size.
+  /// The rectangle that smashes buildings: the picture's size, centred on the
+  /// "Monster" node's x and standing on the picture's y, both in the shared
+  /// layout's own space, so without the root's place in the city view (the
+  /// table's x + 180). A building scrolling left in front of the monster thus
+  /// breaks once its middle reaches half a picture's width from the city's
+  /// left edge, near the monster's middle, and always left of where buildings
+  /// are heard (Object_Building::kHeardBeforeX), whichever x the table gives.
   engine::Rect Get_MonsterSpriteRect() const;
   int Get_MonsterMaxHp() const { return static_cast<int>(m_fMaxHp); }
   int Get_MonsterHp() const { return static_cast<int>(m_fHp); }

@@ -668,9 +668,7 @@ void Scene_Game::Update_System_GAMESTATE_FINISH_TEXT() {
 void Scene_Game::Update_System_GAMESTATE_FINISH_INTRO() {
   Property_Game* game = Property_Game::Get();
   if (game->Get_FinishDelay() < 30) return;
-  // Every finisher starts empty: the boss's taps must not carry over to the final monster, nor a failed
-  // try's.
-  game->Set_FinishPowerPoint(0);
+  // The gauge keeps a failed try's taps; each new monster starts it empty (the city director).
   game->Set_GameState(GAMESTATE_FINISH_READY);
   if (Effect_Sound* sound = Effect_Sound::Get()) sound->PlaySFX(SFX_FINISHCHARGE, true);
 }

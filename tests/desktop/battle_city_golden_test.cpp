@@ -29,14 +29,14 @@ class GoldenCity : public ProgramRun {
 };
 
 TEST_F(GoldenCity, TheAssemblyMidWay) {
-  golden::ExpectMatches(Shot("1-3", 2000), "city_assembly");
+  golden::ExpectMatches(Shot("1-3", 2054), "city_assembly");
 }
 
 TEST_F(GoldenCity, ASpecialAttackAtItsImpactInEachAct) {
   // The first rocket punch of each act's third stage lands on these frames.
-  golden::ExpectMatches(Shot("1-3", 3790), "city_attack_act1");
-  golden::ExpectMatches(Shot("2-3", 3460), "city_attack_act2");
-  golden::ExpectMatches(Shot("3-3", 3540), "city_attack_act3");
+  golden::ExpectMatches(Shot("1-3", 3716), "city_attack_act1");
+  golden::ExpectMatches(Shot("2-3", 3268), "city_attack_act2");
+  golden::ExpectMatches(Shot("3-3", 3758), "city_attack_act3");
 }
 
 }  // namespace

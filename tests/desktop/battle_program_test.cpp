@@ -1,6 +1,8 @@
 // Whole headless battles through the program: a battle without input ends
 // lost on its fail screen; the autoplayer solves hints through the
-// touch input, and its recording replayed without it gives the same trace.
+// touch input, and its recording replayed without it gives the same trace;
+// an autoplayed win passes the assembly, the attacks and the finisher, with
+// the monster's smashes heard before the assembly and after it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,6 +74,21 @@ TEST_F(BattleProgram, AutoplayWinsAStageThroughTheAssemblyTheAttacksAndTheFinish
     at = lines.find("\"e\":\"state\",\"state\":" + std::to_string(state) + "}", at);
     ASSERT_NE(at, std::string::npos) << "state " << state << " in its order";
   }
+  // The monster's smashes are heard before the assembly, not during it, and again once the robot stands.
+  const std::size_t combine =
+      lines.find("\"e\":\"state\",\"state\":" + std::to_string(GAMESTATE_ROBOTCOMBINE) + "}");
+  const std::size_t landed =
+      lines.find("\"e\":\"state\",\"state\":" + std::to_string(GAMESTATE_ATTACKTEXT) + "}");
+  const auto smashes = [&lines](std::size_t from, std::size_t to) {
+    int n = 0;
+    for (const char* sfx : {"\"e\":\"sfx\",\"id\":3}", "\"e\":\"sfx\",\"id\":4}"}) {
+      for (std::size_t i = lines.find(sfx, from); i < to; i = lines.find(sfx, i + 1)) ++n;
+    }
+    return n;
+  };
+  EXPECT_GT(smashes(0, combine), 0) << "before the assembly";
+  EXPECT_EQ(smashes(combine, landed), 0) << "during the assembly";
+  EXPECT_GT(smashes(landed, std::string::npos), 0) << "after the assembly";
 }
 
 }  // namespace

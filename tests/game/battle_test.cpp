@@ -1,11 +1,18 @@
 // The battle scene's state machine, headless: the opening to the ready sign,
 // three hints running out (the third loses), solved hints charging energy,
 // pausing by button and back key, the tutorial question holding the battle
-// still, and the faults mended on the way (a lost battle stays lost, every
-// finisher starts empty).
+// still, and the faults mended on the way (a lost battle stays lost, a failed
+// finisher's taps stay for its retry while a new monster starts empty, the
+// street fills again and is heard after the robot's assembly).
+#include <algorithm>
+#include <vector>
+
 #include "app/Game_Application.h"
 #include "battle_fixture.h"
+#include "engine/ref.h"
+#include "object/Object_Building.h"
 #include "object/Object_Car.h"
+#include "object/Object_CityDirection.h"
 #include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_NormalConfirm.h"
 
@@ -204,15 +211,105 @@ TEST_F(Battle, ALostBattleStaysLostWhenTheMonsterDiesInTheSameFrame) {
   EXPECT_EQ(game->Get_GameState(), GAMESTATE_FAIL);
 }
 
-TEST_F(Battle, EveryFinisherStartsEmpty) {
+TEST_F(Battle, AFailedFinishersTapsStayForItsRetryAndEachNewMonsterStartsEmpty) {
   Start(1, 2);
   ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY));
-  game->Set_FinishPowerPoint(500);  // left over from an earlier finisher
-  game->Set_GameState(GAMESTATE_FINISH_INTRO);
-  ASSERT_TRUE(Until(GAMESTATE_FINISH_READY, 60));
+  const auto finisher = [this] {
+    game->Set_GameState(GAMESTATE_FINISH_TEXT);  // as for a stage's last monster beaten to nothing
+    ASSERT_TRUE(Until(GAMESTATE_FINISH_READY, 600));
+    Frames(40);  // the new board's cars have come to rest
+  };
+  const auto tapCars = [this](int n) {
+    for (int x = 0; x < n; ++x) {
+      const engine::Vec2 p = CentreOf(battle->Get_TileMap()->Get_TileData(x, 0));
+      Down(p);
+      Up(p);
+      Frames(1);
+    }
+  };
+  ASSERT_GT(game->Get_FinishPowerLimitPoint(), 4);
+
+  finisher();
   EXPECT_EQ(game->Get_FinishPowerPoint(), 0);
-  Frames(2);
-  EXPECT_EQ(game->Get_GameState(), GAMESTATE_FINISH_READY) << "a full gauge needs taps";
+  tapCars(3);
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 3);
+  ASSERT_TRUE(Until(GAMESTATE_FINISH_FAIL, 700)) << "too few taps before the time ran out";
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY, 300));
+  // The retry goes on from the taps of the failed try.
+  finisher();
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 3);
+  tapCars(1);
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 4);
+  ASSERT_TRUE(Until(GAMESTATE_FINISH_FAIL, 700));
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY, 300));
+
+  // A full gauge left by the monster before (as the boss leaves it for an act's final form) is emptied when
+  // the next monster comes, so its finisher does not pass untapped.
+  game->Set_FinishPowerPoint(game->Get_FinishPowerLimitPoint());
+  game->Set_MonsterDead(true);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_MONSTERAPPEAR, 60));
+  for (int i = 0; i < 600 && !Object_CityDirection::Get()->Get_Monster(); ++i) Frames(1);
+  ASSERT_NE(Object_CityDirection::Get()->Get_Monster(), nullptr) << "the boss arrives";
+  EXPECT_EQ(game->Get_FinishPowerPoint(), 0);
+  ASSERT_TRUE(Until(GAMESTATE_GAME_PLAY, 600));
+  finisher();
+  EXPECT_EQ(game->Get_GameState(), GAMESTATE_FINISH_READY) << "a new monster's finisher needs taps";
+}
+
+TEST_F(Battle, EverySmashIsHeardBeforeTheRobotsAssemblyAndAfterItAndTheStreetFillsAgainAtOnce) {
+  Start(1, 2);
+  Object_CityDirection* city = Object_CityDirection::Get();
+  ASSERT_NE(city, nullptr);
+  // The buildings seen broken so far, held so that none is mistaken for a later one.
+  std::vector<engine::Ref<Object_Building>> smashed;
+  const auto noteSmashed = [&] {
+    for (const auto& child : city->children()) {
+      auto* building = dynamic_cast<Object_Building*>(child.get());
+      if (!building || !building->Get_DestrotyState()) continue;
+      if (std::none_of(smashed.begin(), smashed.end(), [&](const auto& b) { return b.get() == building; }))
+        smashed.emplace_back(building);
+    }
+  };
+  const auto heard = [] { return Heard("expl_building0") + Heard("expl_building1"); };
+  // Plays by touch: every hint is solved as it comes, for `frames` frames or until `done`.
+  const auto play = [&](int frames, auto done) {
+    for (int frame = 0; frame < frames && !done(); ++frame) {
+      if (game->Get_GameState() == GAMESTATE_GAME_PLAY) SolveHint();
+      Frames(1);
+      noteSmashed();
+    }
+  };
+
+  play(4000, [&] { return game->Get_RobotCombine(); });
+  ASSERT_TRUE(game->Get_RobotCombine()) << "ten hints fill the energy";
+  const std::size_t smashedBefore = smashed.size();
+  const int heardBefore = heard();
+  ASSERT_TRUE(Until(GAMESTATE_ROBOTCOMBINE, 300));
+  EXPECT_GT(smashedBefore, 3u);
+  EXPECT_GE(heardBefore, static_cast<int>(smashedBefore)) << "every smash before the assembly is heard";
+
+  ASSERT_TRUE(Until(GAMESTATE_ATTACKTEXT, 3000));
+  EXPECT_EQ(heard(), heardBefore) << "the assembly is silent";
+  Frames(1);
+  const bool entering = std::any_of(city->children().begin(), city->children().end(), [city](const auto& c) {
+    const auto* building = dynamic_cast<const Object_Building*>(c.get());
+    return building && building->position().x > city->contentSize().width - 30;
+  });
+  EXPECT_TRUE(entering) << "a building comes as soon as the robot has landed";
+
+  // The fight goes on in a street that never empties, and its smashes are heard.
+  noteSmashed();
+  const std::size_t smashedAtLanding = smashed.size();
+  const int heardAtLanding = heard();
+  int empty = 0;
+  play(1500, [&] {
+    empty += city->Get_BuildingCount() == 0;
+    return false;
+  });
+  EXPECT_EQ(empty, 0) << "frames without a building after the assembly";
+  EXPECT_GT(smashed.size(), smashedAtLanding + 3);
+  EXPECT_GE(heard() - heardAtLanding, static_cast<int>(smashed.size() - smashedAtLanding))
+      << "every smash after the assembly is heard";
 }
 
 TEST_F(Battle, MissingSignsAreReportedAndTheBattleStillRuns) {

@@ -113,7 +113,13 @@ TEST_F(CityDirection, BuildingsStreamInAndTheMonsterSmashesWhatItReaches) {
     most = std::max(most, director->Get_BuildingCount());
   }
   EXPECT_LE(most, 1u);
-  game->Set_RobotCombine(false);
+  // The combine flag stays up for the rest of the stage; once the robot has landed the street fills again
+  // at once.
+  ASSERT_EQ(director->Get_BuildingCount(), 0u) << "the last one has left";
+  game->Set_RobotAppear(true);
+  director->Update_Orvo();
+  EXPECT_EQ(director->Get_BuildingCount(), 1u) << "a building enters on the robot's first frame";
+  ASSERT_TRUE(game->Get_RobotCombine());
 
   game->Set_Monster({2});
   game->Set_MonsterAppear(true);

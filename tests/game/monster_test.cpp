@@ -245,17 +245,20 @@ TEST_F(MonsterTest, TheRedCopyKeepsTheShapeOfThePicture) {
   EXPECT_EQ(Object_Monster::Set_ChangeColorTexture("Image/Monster/none.png", {255, 0, 0}), nullptr);
 }
 
-TEST_F(MonsterTest, TheRectangleIsWhereThePictureStandsInTheCityView) {
+TEST_F(MonsterTest, TheSmashingRectangleIsThePictureInTheSharedLayoutsOwnSpace) {
   Make();
   monster->Set_MonsterState(MONSTERSTATE_MOVE);
   Frames();
   Timeline()->gotoFrameAndPause(0);
-  const engine::Node* picture = engine::LayoutLoader::find(Object_Monster::Get_MonsterNode(), "Monster/00");
+  engine::Node* root = Object_Monster::Get_MonsterNode();
+  ASSERT_GT(root->position().x, 0) << "the root stands at the table's x + 180 in the city view";
+  const engine::Node* picture = engine::LayoutLoader::find(root, "Monster/00");
   ASSERT_NE(picture, nullptr);
   const engine::Size size = picture->contentSize();
   ASSERT_GT(size.width, 0);
-  const engine::Vec2 low = city->convertToNodeSpace(picture->convertToWorldSpace({0, 0}));
-  const engine::Vec2 high = city->convertToNodeSpace(picture->convertToWorldSpace({size.width, size.height}));
+  // Not moved by the root's place, so buildings break under the monster whichever x its record gives.
+  const engine::Vec2 low = root->convertToNodeSpace(picture->convertToWorldSpace({0, 0}));
+  const engine::Vec2 high = root->convertToNodeSpace(picture->convertToWorldSpace({size.width, size.height}));
   const engine::Rect rect = monster->Get_MonsterSpriteRect();
   EXPECT_NEAR(rect.minX(), low.x, 0.5f);
   EXPECT_NEAR(rect.minY(), low.y, 0.5f);
@@ -460,8 +463,9 @@ TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
     EXPECT_EQ(layout, 1);
     EXPECT_EQ(picture, 1) << "the picture is missing";
     EXPECT_EQ(game->Get_MonsterKillCount(), 2);
-    // Later monsters find the real layout again.
+    // Later monsters find the real layout again (not this one, still cached).
     Object_Monster::Clear();
+    engine::LayoutLoader::purgeCache();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     std::filesystem::remove_all(root);
   }
