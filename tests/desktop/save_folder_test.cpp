@@ -145,4 +145,16 @@ TEST_F(SaveFolder, SomethingElseThanAStoreInItsPlaceIsSaidOnceAndLeftAlone) {
     EXPECT_FALSE(fs::exists(saves() / "voltaris.store.corrupt"));
   }
 }
+
+TEST_F(SaveFolder, AnUnreadableProfileIsOneLineOfTheProgramNamingTheStoreOnce) {
+  {
+    engine::KeyValueStore store(saves() / "voltaris.store");
+    ASSERT_TRUE(store.set("userinfo", "not a profile"));
+  }
+  EXPECT_EQ(run({"--stage", "1-1", "--frames", "1"}), 0);
+  const std::string file = (saves() / "voltaris.store").string();
+  EXPECT_EQ(err.rfind("voltaris: " + file + ": the saved profile", 0), 0u) << err;
+  EXPECT_EQ(err.find(file, 11), std::string::npos) << err;
+  EXPECT_EQ(Lines(err), 1) << err;
+}
 }  // namespace
