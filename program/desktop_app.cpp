@@ -277,8 +277,14 @@ int runProgram(int argc, char** argv) {
   std::filesystem::path assets;
   if (!options.assetDir.empty()) {
     assets = options.assetDir;
-    if (!std::filesystem::is_directory(assets)) {
-      std::cerr << "voltaris: the assets folder " << assets.string() << " does not exist\n";
+    std::error_code ec;
+    const auto kind = std::filesystem::status(assets, ec).type();
+    if (kind != std::filesystem::file_type::directory) {
+      std::cerr << "voltaris: the assets folder " << assets.string()
+                << (kind == std::filesystem::file_type::not_found ? " does not exist"
+                    : ec ? " cannot be reached (" + ec.message() + ")"
+                         : " is not a folder")
+                << "\n";
       return 1;
     }
   } else if (auto found = defaultAssetDir(argc > 0 ? argv[0] : nullptr)) {
@@ -292,7 +298,11 @@ int runProgram(int argc, char** argv) {
   // The tables are read from this asset folder, not one an earlier run used.
   Table_Game::Clear();
 
-  if (options.checkAssets) return Check_Assets(std::cout, std::cerr) ? 0 : 1;
+  if (options.checkAssets) {
+    const bool passed = Check_Assets(std::cout, std::cerr);
+    Table_Game::Clear();  // while the director they reach still lives
+    return passed ? 0 : 1;
+  }
   // Files written at the end or along the way are checked now, not after a whole run.
   if (!options.screenshot.empty() && !canWrite(options.screenshot, &error)) {
     std::cerr << "voltaris: " << options.screenshot << ": cannot write the screenshot (" << error << ")\n";
@@ -338,15 +348,24 @@ int runProgram(int argc, char** argv) {
               << (ec ? ec.message() : "it is not a folder") << "\n";
     return 1;
   }
+  engine::KeyValueStore& store = engine::KeyValueStore::shared();
   if (!engine::KeyValueStore::openShared(saveDir / "voltaris.store", &error)) {
-    // The store starts empty (keeping the broken file aside when it may): say so and play on.
+    // The store starts empty (keeping a broken file aside when it may, and
+    // leaving one it may not read alone): say so and play on.
     std::cerr << "voltaris: " << error << "\n";
   }
-  if (engine::KeyValueStore::shared().lockedElsewhere()) {
+  bool folderWritable = true;
+  if (store.lockedElsewhere()) {
     // A second window on one folder plays on, but saving from it would
     // overwrite the first window's progress with an older profile.
     std::cerr << "voltaris: save folder " << saveDir.string()
               << " is in use by another VOLTARIS; this session will not save\n";
+  } else if (!store.tryWrite(&error)) {
+    // Found now, not after the first won stage, and said once for the session.
+    std::cerr << "voltaris: save folder " << saveDir.string() << " cannot be written (" << error
+              << "); this session will not save\n";
+    store.refuseSaves("the save folder cannot be written");
+    folderWritable = false;
   }
 
   // A window, unless headless or there is no display.
@@ -405,7 +424,7 @@ int runProgram(int argc, char** argv) {
     input.hooks.enterForeground = [&session] { session.received(InputKind::Foreground); };
   }
 
-  const ScopedDesktopHost host(saveDir, options.headless);
+  const ScopedDesktopHost host(saveDir, options.headless, folderWritable);
   if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
   // The game's own process-wide state is forgotten before and after the run,
   // so a run in a process that ran other things (the tests) starts as the
@@ -417,6 +436,10 @@ int runProgram(int argc, char** argv) {
       engine::Director::instance().reset();
       Effect_Sound::Destroy();
       forgetGame();
+      // The tables hold nodes, whose end reaches the director's action
+      // manager: they go now, while it lives, not after it at the
+      // process's exit.
+      Table_Game::Clear();
       engine::TextureCache::shared().clear();
       engine::ReleasePool::drain();
     }

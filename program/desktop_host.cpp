@@ -121,6 +121,7 @@ bool openWithSystemBrowser(const std::string& url, std::string* error) {
 
 DesktopHost::DesktopHost(DesktopHostSettings settings)
     : settings_(std::move(settings)), store_(settings_.storeFile) {
+  if (!settings_.saves) store_.refuseSaves("the save folder cannot be written");
   readStore();
 }
 
@@ -199,7 +200,9 @@ void DesktopHost::save(const std::string& key, const std::string& value) {
     saveFailing_ = false;
     return;
   }
-  if (!saveFailing_) say(error + "; achievements and scores are kept for this session only");
+  // A store that will not save at all was told of when it was opened.
+  if (!saveFailing_ && !store_.willNotSave())
+    say(error + "; achievements and scores are kept for this session only");
   saveFailing_ = true;
 }
 
@@ -304,10 +307,11 @@ bool DesktopHost::callBool(std::string_view method, std::string_view signature) 
   return false;
 }
 
-ScopedDesktopHost::ScopedDesktopHost(const std::filesystem::path& saveDir, bool headless)
+ScopedDesktopHost::ScopedDesktopHost(const std::filesystem::path& saveDir, bool headless, bool saves)
     : host_([&] {
         DesktopHostSettings settings;
         settings.storeFile = saveDir / kHostStoreName;
+        settings.saves = saves;
         if (!headless) settings.openBrowser = openWithSystemBrowser;
         return settings;
       }()) {

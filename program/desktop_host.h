@@ -63,6 +63,9 @@ struct DesktopHostSettings {
   std::function<void(const std::string&)> say;
   /// Today's date as "YYYY-MM-DD" (the local date when null).
   std::function<std::string()> today;
+  /// False when the save folder was found not to be writable (and said so):
+  /// the host then keeps everything for this session only, without a word.
+  bool saves = true;
 };
 
 struct LeaderboardEntry {
@@ -115,7 +118,7 @@ class DesktopHost final : public engine::Host {
 /// are only named, never opened.
 class ScopedDesktopHost {
  public:
-  ScopedDesktopHost(const std::filesystem::path& saveDir, bool headless);
+  ScopedDesktopHost(const std::filesystem::path& saveDir, bool headless, bool saves = true);
   ~ScopedDesktopHost();
   ScopedDesktopHost(const ScopedDesktopHost&) = delete;
   ScopedDesktopHost& operator=(const ScopedDesktopHost&) = delete;

@@ -43,7 +43,8 @@ std::string usage() {
          "  --screenshot FILE   write the last frame as a PNG at the design size\n"
          "  --device WxH        emulate a device's screen of W x H pixels (e.g. 768x1024)\n"
          "  --fullscreen        start in fullscreen (F11 toggles)\n"
-         "  --lang ko|en        language of the texts (default: from LANG)\n"
+         "  --lang ko|en        language of the texts (default: from LC_ALL, LC_MESSAGES or LANG,\n"
+         "                      the first that is set; English when none is)\n"
          "  --save-dir DIR      where the profile is saved (default: $XDG_DATA_HOME/voltaris\n"
          "                      or ~/.local/share/voltaris)\n"
          "  --assets DIR        the game's assets (default: the assets folder of the build)\n"
@@ -109,12 +110,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!takeValue() || value.empty()) return fail("--screenshot needs a file name");
       options.screenshot = value;
     } else if (name == "--device") {
-      if (!takeValue()) return fail("--device needs a size like 768x1024");
+      const std::string sizes = "a size WxH like 768x1024, each side 1 to 16384 pixels";
+      if (!takeValue()) return fail("--device needs " + sizes);
       options.device = parseSize(value);
-      if (!options.device) return fail("--device needs a size like 768x1024, not '" + value + "'");
+      if (!options.device) return fail("--device needs " + sizes + ", not '" + value + "'");
     } else if (name == "--lang") {
-      if (!takeValue() || (value != "ko" && value != "en")) return fail("--lang takes ko or en");
-      options.language = value == "ko" ? engine::Language::Korean : engine::Language::English;
+      if (!takeValue()) return fail("--lang takes ko or en");
+      // Either case, as --device takes 768X1024.
+      std::string code = value;
+      for (char& c : code) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      if (code != "ko" && code != "en") return fail("--lang takes ko or en, not '" + value + "'");
+      options.language = code == "ko" ? engine::Language::Korean : engine::Language::English;
     } else if (name == "--save-dir") {
       if (!takeValue() || value.empty()) return fail("--save-dir needs a folder");
       options.saveDir = value;

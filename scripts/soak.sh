@@ -5,7 +5,9 @@
 # Usage: scripts/soak.sh [--title] [FRAMES]
 #   default     the autoplayer plays from the logo on a fresh save folder: the
 #               menus, the movies and every battle of the story, then the
-#               endless survival battle (default 1000000 frames)
+#               endless survival battle (default 2000000 frames, so that the
+#               start-up rise, over by about 600000, lies well inside the
+#               warm-up whatever the machine's speed)
 #   --title     the game rests on the title after its logo instead (default
 #               100000000 frames: title frames are so quick that a million
 #               pass in about a second)
@@ -15,7 +17,9 @@
 #               use: through the story (about a quarter of a million frames) and
 #               then the survival battle the autoplayer goes on to, until every
 #               kind of monster has come (near 600000 frames with seed 1); after
-#               that it should stay flat
+#               that it should stay flat. With a million frames that rise took
+#               up most of the two thirds, and a quick machine ended the warm-up
+#               before it, counting the last of the rise as growth
 # Prints every sample, then the growth: the largest sample after the warm-up
 # less the largest during it (a battle needs more than a menu, so the warm-up's
 # peak, not its last sample, is what later samples are held to). Exits 1 when
@@ -30,7 +34,7 @@ if [ "${1:-}" = "--title" ]; then
   shift
 fi
 if [ "$mode" = autoplay ]; then
-  frames=${1:-1000000}
+  frames=${1:-2000000}
   play=(--autoplay --seed 1)
 else
   frames=${1:-100000000}

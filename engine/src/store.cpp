@@ -3,13 +3,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -85,7 +84,9 @@ KeyValueStore::KeyValueStore(KeyValueStore&& other) noexcept
       sync_(other.sync_),
       values_(std::move(other.values_)),
       lock_(std::exchange(other.lock_, Lock::NotTaken)),
-      lockFd_(std::exchange(other.lockFd_, -1)) {}
+      lockFd_(std::exchange(other.lockFd_, -1)),
+      refused_(std::exchange(other.refused_, false)),
+      refusal_(std::move(other.refusal_)) {}
 
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&& other) noexcept {
   if (this == &other) return *this;
@@ -95,6 +96,8 @@ KeyValueStore& KeyValueStore::operator=(KeyValueStore&& other) noexcept {
   values_ = std::move(other.values_);
   lock_ = std::exchange(other.lock_, Lock::NotTaken);
   lockFd_ = std::exchange(other.lockFd_, -1);
+  refused_ = std::exchange(other.refused_, false);
+  refusal_ = std::move(other.refusal_);
   return *this;
 }
 
@@ -156,16 +159,50 @@ bool KeyValueStore::load(std::string* error) {
   // makes it and takes the lock.
   takeLock(nullptr);
   std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return true;
-  std::ifstream in(file_, std::ios::binary);
-  std::ostringstream bytes;
-  if (in) bytes << in.rdbuf();
-  std::string fault;
-  if (!in || in.bad()) {
-    fault = "cannot read: " + systemError();
-  } else if (parse(bytes.str(), values_, fault)) {
-    return true;
+  // Opened without waiting: a FIFO in the file's place would otherwise hold
+  // the program up until something writes into it.
+  const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Nothing there yet (or a file where a folder on the way should be, which
+  // the first save reports): no file to protect.
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return true;
+  struct stat info {};
+  std::string refusal;
+  if (fd < 0) {
+    // Not a broken store: one this user may not read (or cannot reach) is
+    // still the player's profile, and a save would replace it.
+    refusal = "cannot open it: " + systemError();
+  } else if (::fstat(fd, &info) != 0) {
+    refusal = "cannot look at it: " + systemError();
+  } else if (!S_ISREG(info.st_mode)) {
+    refusal = std::string("not a regular file but ") + (S_ISFIFO(info.st_mode)   ? "a FIFO"
+                                                        : S_ISDIR(info.st_mode)  ? "a folder"
+                                                        : S_ISCHR(info.st_mode)  ? "a character device"
+                                                        : S_ISBLK(info.st_mode)  ? "a block device"
+                                                        : S_ISSOCK(info.st_mode) ? "a socket"
+                                                                                 : "something else");
   }
+  if (!refusal.empty()) {
+    if (fd >= 0) ::close(fd);
+    refuseSaves(refusal);
+    if (error)
+      *error = file_.string() + ": " + refusal + "; it is left as it is and nothing is saved over it";
+    return false;
+  }
+  std::string bytes;
+  std::string fault;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fault = "cannot read: " + systemError();
+      break;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, std::size_t(n));
+  }
+  ::close(fd);
+  if (fault.empty() && parse(bytes, values_, fault)) return true;
   values_.clear();
   std::string fate = "; left in place, as another store holds it";
   if (lock_ == Lock::Held) {
@@ -215,6 +252,7 @@ bool KeyValueStore::write(std::string* error) {
     if (error) *error = file_.string() + ": " + why;
     return false;
   };
+  if (refused_) return fail("this store does not save (" + refusal_ + ")");
   std::error_code ec;
   if (file_.has_parent_path()) {
     std::filesystem::create_directories(file_.parent_path(), ec);
@@ -271,6 +309,29 @@ bool KeyValueStore::write(std::string* error) {
                 "; the save may not survive a power loss");
   }
   return true;
+}
+
+bool KeyValueStore::tryWrite(std::string* error) const {
+  if (file_.empty()) return true;
+  // A name of the temporaries' kind, so one left by a crash here is cleared
+  // like those of a crashed save.
+  const std::filesystem::path trial =
+      withSuffix(file_, std::string(kTemporaryInfix) + std::to_string(::getpid()) + ".trial");
+  const int fd = ::open(trial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0 && errno != EEXIST) {
+    if (error) *error = systemError();
+    return false;
+  }
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(trial.c_str());
+  }
+  return true;
+}
+
+void KeyValueStore::refuseSaves(const std::string& why) {
+  refused_ = true;
+  refusal_ = why;
 }
 
 KeyValueStore& KeyValueStore::shared() {

@@ -205,6 +205,13 @@ std::string StoreName() {
   return file.empty() ? std::string("the in-memory store") : file.string();
 }
 
+// The store's own message without the file name it starts with, for a message
+// that names the file already.
+std::string WithoutStoreName(const std::string& error) {
+  const std::string name = StoreName() + ": ";
+  return error.compare(0, name.size(), name) == 0 ? error.substr(name.size()) : error;
+}
+
 }  // namespace
 
 Property_User* Property_User::instance = nullptr;
@@ -218,7 +225,7 @@ void Property_User::Report(const std::string& message) {
   if (reporter) {
     reporter(message);
   } else {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "voltaris: %s\n", message.c_str());
   }
 }
 
@@ -262,7 +269,7 @@ void Property_User::Set_KeepUnreadable(const std::string& stored, const std::str
   if (store.get(key) != stored) written = store.set(key, stored, &writeError);
   m_LoadProblem = StoreName() + ": the saved profile under \"" + kStoreKey + "\" cannot be read (" + fault +
                   "); it is kept under \"" + key + "\" and a new profile starts";
-  if (!written) m_LoadProblem += " (keeping it failed for now: " + writeError + ")";
+  if (!written) m_LoadProblem += " (keeping it failed for now: " + WithoutStoreName(writeError) + ")";
   Report(m_LoadProblem);
 }
 
@@ -275,9 +282,11 @@ bool Property_User::Save_Data(std::string* error) {
     return true;
   }
   Game_Trace::Trace_Save(false);
-  const std::string message = StoreName() + ": the profile could not be saved: " + writeError +
+  const std::string message = StoreName() +
+                              ": the profile could not be saved: " + WithoutStoreName(writeError) +
                               "; the last saved profile is kept and the game plays on";
-  if (!m_bSaveFailing) Report(message);
+  // A store that said at its opening that it will not save has nothing new to tell.
+  if (!m_bSaveFailing && !engine::KeyValueStore::shared().willNotSave()) Report(message);
   m_bSaveFailing = true;
   if (error) *error = message;
   return false;

@@ -48,6 +48,8 @@ class Property_User {
   /// previous save is then untouched and the game plays on). The message is
   /// told once for a run of failing saves: a full disk does not repeat it at
   /// every save; the first failure after a save that worked tells it again.
+  /// A store that will not save at all (`willNotSave`) was told of by whoever
+  /// opened it, so its failures are not told again.
   bool Save_Data(std::string* error = nullptr);
   /// True once Load_Data has run.
   bool Get_LoadedInfomation() const { return m_bLoadedInformation; }
@@ -62,8 +64,8 @@ class Property_User {
   void Set_NewProfile();
   /// The message of the last Load_Data that set aside an unreadable text; empty otherwise.
   const std::string& Get_LoadProblem() const { return m_LoadProblem; }
-  /// Where load and save problems are told, one line each; standard error by
-  /// default. An empty function restores the default.
+  /// Where load and save problems are told, one line each; standard error,
+  /// after "voltaris: ", by default. An empty function restores the default.
   static void Set_ProblemReporter(std::function<void(const std::string&)> reporter);
 
   // --- progress ---

@@ -61,6 +61,29 @@ TEST(Options, FaultsNameTheOption) {
   }
 }
 
+TEST(Options, LanguageAndDeviceTakeEitherCaseAndFaultsStateTheLimits) {
+  std::string error;
+  for (const char* code : {"ko", "KO", "Ko"}) {
+    auto options = parseOptions({"--lang", code, "--device", "768X1024"}, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->language, engine::Language::Korean) << code;
+    EXPECT_EQ(options->device, engine::Size(768, 1024));
+  }
+  auto english = parseOptions({"--lang=EN"}, &error);
+  ASSERT_TRUE(english) << error;
+  EXPECT_EQ(english->language, engine::Language::English);
+  EXPECT_FALSE(parseOptions({"--lang", "fr"}, &error));
+  EXPECT_NE(error.find("ko or en, not 'fr'"), std::string::npos) << error;
+  for (const char* size : {"16385x100", "0x100", "big"}) {
+    EXPECT_FALSE(parseOptions({"--device", size}, &error));
+    EXPECT_NE(error.find("1 to 16384 pixels"), std::string::npos) << error;
+  }
+  // The help names every variable the language may come from.
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    EXPECT_NE(voltaris::usage().find(variable), std::string::npos) << variable;
+  }
+}
+
 TEST(Options, StageIsAnActAndStageOrSurvival) {
   std::string error;
   auto options = parseOptions({"--stage", "3-11", "--autoplay"}, &error);
@@ -314,8 +337,12 @@ TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndListsEveryFault) {
     long lines;  // one per fault
   };
   std::filesystem::create_directories(dir / "empty-assets");
+  std::ofstream(dir / "assets-file") << "not a folder";
   const Case cases[] = {
       {dir / "no-assets", {"does not exist"}, 1},
+      {dir / "assets-file",
+       {"voltaris: the assets folder " + (dir / "assets-file").string() + " is not a folder"},
+       1},
       // The tables, and both fonts the code sets.
       {dir / "empty-assets", {"Table/", "Font/NanumBarunGothic.ttf: asset not found"}, 3},
       {broken, {"Image/UI/Image/title_logo.png: corrupt PNG", "Sound/music_title.ogg: cut short"}, 2},

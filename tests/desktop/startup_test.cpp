@@ -74,6 +74,30 @@ TEST(View, FrameToWorldThroughTheBars) {
   director.reset();
 }
 
+TEST(View, AFullscreenScreenLetterboxesTheWholeGameInItsMiddle) {
+  struct Case {
+    Size screen;
+    engine::Rect shown;
+  };
+  // The phone's 720 x 1280 at the screen's full height, bars left and right.
+  const Case cases[] = {{{1280, 1024}, {352, 0, 576, 1024}},
+                        {{1920, 1080}, {656.25f, 0, 607.5f, 1080}},
+                        {{2560, 1440}, {875, 0, 810, 1440}}};
+  engine::Director& director = engine::Director::instance();
+  director.reset();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height);
+    director.setFrameSize(c.screen);
+    director.setDesignResolution(voltaris::designSizeForFrame(c.screen), engine::FitPolicy::ShowAll);
+    EXPECT_EQ(director.viewport(), c.shown);
+    EXPECT_EQ(engine::sdl::fitDesignArea(c.screen, director.designSize(), director.fitPolicy()), c.shown);
+    // The screen's middle is the game's middle, its top left corner a bar.
+    EXPECT_EQ(director.frameToWorld({c.screen.width / 2, c.screen.height / 2}), Vec2(360, 640));
+    EXPECT_LT(director.frameToWorld({0, 0}).x, 0);
+  }
+  director.reset();
+}
+
 TEST(View, RendererFitMatchesTheDirectorsViewport) {
   const Size frames[] = {{768, 1024}, {1000, 1280}, {360, 1000}, {1080, 1920}, {1920, 1080}};
   engine::Director& director = engine::Director::instance();

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/store.h"
@@ -253,4 +255,98 @@ TEST_F(StoreTest, TheLockHolderClearsTemporariesOfCrashedSaves) {
   KeyValueStore store(dir / "settings");
   ASSERT_TRUE(store.load());
   EXPECT_EQ(filesInDir(), (std::set<std::string>{"settings.lock", "settings.tmpx", "other.tmp.1.0"}));
+}
+
+namespace {
+// Runs `check` in a child process, as a user who owns none of the test's files
+// when the test runs as the superuser (who may read and write anything), and
+// gives up on it after ten seconds: a store that waits forever fails here
+// rather than holding up the suite.
+bool InChild(const std::function<bool()>& check) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::alarm(10);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace
+
+TEST_F(StoreTest, SomethingElseThanAFileInItsPlaceIsRefusedAtOnceAndLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, "a FIFO"},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "a folder"},
+      {"a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, "a character device"},
+  };
+  fs::permissions(dir, fs::perms::all);  // the child may be another user
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir / c.name / "settings";
+    fs::create_directories(file.parent_path());
+    fs::permissions(file.parent_path(), fs::perms::all);
+    c.make(file);
+    const auto before = fs::symlink_status(file).type();
+    EXPECT_TRUE(InChild([&] {
+      KeyValueStore store(file);
+      std::string error;
+      const bool refused = !store.load(&error) && store.willNotSave() && !store.set("k", "v");
+      return refused && error.find(file.string() + ": not a regular file but " + c.says) == 0 &&
+             error.find("corrupt") == std::string::npos;
+    }));
+    EXPECT_EQ(fs::symlink_status(file).type(), before);
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+  }
+}
+
+TEST_F(StoreTest, AStoreThisUserMayNotReadIsNeitherCorruptNorMovedNorOverwritten) {
+  {
+    KeyValueStore store(dir / "settings");
+    ASSERT_TRUE(store.set("userinfo", "the player's progress"));
+  }
+  const std::string saved = slurp(dir / "settings");
+  fs::permissions(dir, fs::perms::all);
+  fs::permissions(dir / "settings", fs::perms::none);
+  fs::permissions(dir / "settings.lock", fs::perms::all);
+  EXPECT_TRUE(InChild([&] {
+    KeyValueStore store(dir / "settings");
+    std::string error, writeError;
+    const bool refused = !store.load(&error) && store.size() == 0 && store.willNotSave() &&
+                         !store.set("userinfo", "a new profile", &writeError);
+    return refused && error.find("Permission denied") != std::string::npos &&
+           error.find("corrupt") == std::string::npos && writeError.find("not save") != std::string::npos;
+  }));
+  fs::permissions(dir / "settings", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(slurp(dir / "settings"), saved);
+  EXPECT_EQ(filesInDir(), (std::set<std::string>{"settings", "settings.lock"}));
+}
+
+TEST_F(StoreTest, ATrialWriteFindsAFolderThatCannotBeWrittenAndLeavesNothing) {
+  KeyValueStore writable(dir / "settings");
+  std::string error;
+  EXPECT_TRUE(writable.tryWrite(&error)) << error;
+  EXPECT_TRUE(filesInDir().empty());
+  EXPECT_FALSE(writable.willNotSave());
+  writable.refuseSaves("told so");
+  EXPECT_TRUE(writable.willNotSave());
+  EXPECT_FALSE(writable.set("k", "v", &error));
+  EXPECT_NE(error.find("told so"), std::string::npos) << error;
+  EXPECT_TRUE(filesInDir().empty());
+
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(InChild([&] {
+    KeyValueStore store(dir / "settings");
+    std::string why;
+    return !store.tryWrite(&why) && why == std::strerror(EACCES);
+  }));
+  fs::permissions(dir, fs::perms::owner_all);
 }

@@ -113,7 +113,9 @@ TEST_F(ProfileSave, AFailedSaveKeepsTheLastProfileSaysSoOnceAndTheGamePlaysOn) {
     user->Set_Exp(20);
     std::string error;
     EXPECT_FALSE(user->Save_Data(&error));
-    EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+    // The store's file is named once, at the start, as in every message of the program.
+    EXPECT_EQ(error.find(file_.string()), 0u) << error;
+    EXPECT_EQ(error.find(file_.string(), 1), std::string::npos) << error;
     user->Set_Exp(30);
     EXPECT_FALSE(user->Save_Data());
     ASSERT_EQ(reported_.size(), 1u);  // said once, not at every save

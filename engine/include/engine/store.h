@@ -36,11 +36,26 @@ class KeyValueStore {
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   /// Reads the file, taking the lock first. A missing file is an empty store.
-  /// A file that cannot be read or is corrupt leaves the store empty and gives
-  /// false with a message naming the path and the fault; the store holding the
-  /// lock moves it aside to the first free name of "<file>.corrupt",
-  /// "<file>.corrupt.2", ... (so nothing is destroyed), any other leaves it.
+  /// A file that is corrupt or fails while it is read leaves the store empty
+  /// and gives false with a message naming the path and the fault; the store
+  /// holding the lock moves it aside to the first free name of
+  /// "<file>.corrupt", "<file>.corrupt.2", ... (so nothing is destroyed), any
+  /// other leaves it. A file that cannot be opened (not this user's to read)
+  /// or is no regular file (a FIFO, a device, a folder) is not corrupt: it is
+  /// left alone, the store starts empty, gives false with a message and never
+  /// writes (`willNotSave`). A FIFO is never waited on.
   bool load(std::string* error = nullptr);
+
+  /// True when this store never writes for the rest of its life: another
+  /// store holds the lock, the file found by `load` was refused, or
+  /// `refuseSaves` was called. Every `set` and `remove` then keeps the change
+  /// in memory and gives false.
+  bool willNotSave() const { return refused_ || lock_ == Lock::HeldElsewhere; }
+  /// From now on this store never writes; `why` goes into the failures' messages.
+  void refuseSaves(const std::string& why);
+  /// Whether a new file can be made beside the store (made and removed
+  /// again); false with the system's reason. Writes nothing of the store's.
+  bool tryWrite(std::string* error = nullptr) const;
 
   /// True once another store, in this process or another, was found holding
   /// the lock on this file: this one then never writes for the rest of its
@@ -82,6 +97,8 @@ class KeyValueStore {
   std::map<std::string, std::string, std::less<>> values_;
   Lock lock_ = Lock::NotTaken;
   int lockFd_ = -1;
+  bool refused_ = false;
+  std::string refusal_;
 };
 
 }  // namespace engine

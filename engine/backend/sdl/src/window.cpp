@@ -7,9 +7,13 @@
 #include <cstring>
 
 #include "engine/director.h"
+#include "x11_geometry.h"
 
 namespace engine::sdl {
 namespace {
+// How long a window manager is given to make the window fullscreen.
+constexpr Uint32 kFullscreenAnswerMs = 300;
+
 bool startVideo(std::string* why) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (why) *why = SDL_GetError();
@@ -38,8 +42,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
   std::unique_ptr<DesktopWindow> self(new DesktopWindow());
   self->device_ = options.device;
   const Size target = options.device ? *options.device : options.size;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Fullscreen is entered once the window is shown, the same way as by F11.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, int(target.width)), std::max(1, int(target.height)), flags);
   if (!self->window_) {
@@ -58,7 +62,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
 
-  if (!options.fullscreen) {
+  {
     // Size the window so its drawable has the wanted pixels (fewer window
     // points on a HiDPI screen), shrunk to fit the desktop when it is smaller.
     int ww = 0, wh = 0, dw = 0, dh = 0;
@@ -81,6 +85,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
   self->renderer_ = std::make_unique<SdlRenderer>(self->sdlRenderer_);
   self->input_.onToggleFullscreen = [raw = self.get()] { raw->toggleFullscreen(); };
   self->updateGeometry();
+  if (options.fullscreen) self->toggleFullscreen();
   return self;
 }
 
@@ -128,11 +133,54 @@ void DesktopWindow::present() {
 }
 
 bool DesktopWindow::isFullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return byHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void DesktopWindow::toggleFullscreen() {
-  SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (isFullscreen()) {
+    if (byHand_) {
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+    }
+    byHand_ = false;
+    // Back where the window was: without a window manager nothing else puts it there.
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    updateGeometry();
+    return;
+  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_Rect screen{0, 0, 0, 0};
+  const bool known =
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0 && screen.w > 0 && screen.h > 0;
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Fullscreen is the window manager's to grant; with none (a bare X server)
+  // the window keeps its size and place and the screen shows part of it,
+  // while SDL reports the screen's size all the same. So the X server is
+  // asked; given a moment to answer and found still short of the screen, the
+  // window covers the screen by hand: no border, the screen's place and size.
+  SDL_Rect shown{0, 0, 0, 0};
+  auto coversScreen = [&] {
+    return shown.x == screen.x && shown.y == screen.y && shown.w == screen.w && shown.h == screen.h;
+  };
+  if (known && x11Geometry(window_, &shown)) {
+    const Uint32 start = SDL_GetTicks();
+    while (!coversScreen() && SDL_GetTicks() - start < kFullscreenAnswerMs) {
+      SDL_PumpEvents();
+      SDL_Delay(10);
+      x11Geometry(window_, &shown);
+    }
+    if (!coversScreen()) {
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+      SDL_RaiseWindow(window_);
+      byHand_ = true;
+    }
+  }
   updateGeometry();
 }
 

@@ -44,6 +44,9 @@ class DesktopWindow {
   bool pumpEvents();
   /// Shows what the renderer drew.
   void present();
+  /// Fullscreen on and off: the game letterboxed over the whole screen, then
+  /// the window back at its place and size. Asked of the window manager; where
+  /// none grants it (a bare X server), the window covers the screen by hand.
   void toggleFullscreen();
   bool isFullscreen() const;
 
@@ -66,6 +69,12 @@ class DesktopWindow {
   InputMapper input_;
   std::optional<Size> device_;
   bool vsync_ = false;
+  // Fullscreen made by hand (no window manager granted it), and the window's
+  // place and size to go back to.
+  bool byHand_ = false;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;
 };
 
 }  // namespace engine::sdl
