@@ -109,7 +109,8 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string* error
     return std::nullopt;
   }
   png_set_read_fn(png, &reader, readFromMemory);
-  png_set_user_limits(png, 0x7fffffffu, 0x7fffffffu);  // judged below, in the game's own words
+  // The size check below, not libpng's own limit, judges the size, so the message is the probe's.
+  png_set_user_limits(png, 0x7fffffffu, 0x7fffffffu);
   png_read_info(png, info);
   // Judged on the header alone, before libpng or we set aside anything for the rows.
   if (const std::string fault = sizeFault(png_get_image_width(png, info), png_get_image_height(png, info));
