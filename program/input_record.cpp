@@ -101,6 +101,21 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+enum class LineRead { Whole, Torn, TooLong, End };
+
+// The next line without its line break: Whole when a line break ended it,
+// Torn when the input ended first, End when nothing was left, and TooLong as
+// soon as it grows past the bound, read no further.
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (auto c = in.get(); c != std::istream::traits_type::eof(); c = in.get()) {
+    if (c == '\n') return LineRead::Whole;
+    if (line.size() == kMaxRecordLineBytes) return LineRead::TooLong;
+    line += char(c);
+  }
+  return line.empty() ? LineRead::End : LineRead::Torn;
+}
+
 // Reads the header's words; an empty string when fine, else the fault.
 std::string readHeader(const std::vector<std::string>& fields, InputRecordHeader& header) {
   if (fields.size() < 2 || fields[0] != kMagic)
@@ -199,12 +214,16 @@ std::optional<InputRecording> parseRecording(std::istream& in, const std::string
     if (error) *error = where() + why;
     return std::nullopt;
   };
-  for (std::string line; std::getline(in, line);) {
+  std::string line;
+  for (LineRead read; (read = readLine(in, line)) != LineRead::End;) {
     ++lineNumber;
+    if (read == LineRead::TooLong)
+      return fail("a line longer than " + std::to_string(kMaxRecordLineBytes) +
+                  " bytes: not an input recording, or a damaged one");
     // The writer ends every line, so a line that runs into the end of the
     // file was cut by a crash, maybe inside its last number: replaying it
     // could touch a wrong point.
-    const bool torn = in.eof();
+    const bool torn = read == LineRead::Torn;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> fields = words(line);
     if (fields.empty() || fields[0][0] == '#') continue;  // blank lines and comments

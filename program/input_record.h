@@ -8,6 +8,7 @@
 // it gives the same game. docs/program.md describes the format.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,12 @@ inline constexpr int kInputRecordVersion = 1;
 /// at 60 frames a second, more than any session runs. A larger number is a
 /// damaged file, and a headless replay running to it would never end.
 inline constexpr uint64_t kMaxRecordedFrame = 2147483647;
+
+/// The longest line a recording may hold, in bytes without the line break.
+/// The recorder's lines are under a hundred bytes; a longer one is damage or
+/// not a recording at all (an endless input without a line break), and it is
+/// refused as soon as it passes the bound instead of being read to its end.
+inline constexpr std::size_t kMaxRecordLineBytes = 4096;
 
 enum class InputKind {
   TouchBegan,
@@ -78,8 +85,10 @@ std::string formatHeader(const InputRecordHeader& header);
 std::string formatEvent(const InputEvent& event);
 
 /// Reads a recording. On a fault returns nullopt and sets `error` to one line
-/// naming `name` (the file), the line number and the fault. A last line with
-/// no line break is the torn tail of a crash: it is left out, with a warning.
+/// naming `name` (the file), the line number and the fault; a line longer than
+/// `kMaxRecordLineBytes` is one, found without reading past the bound. A last
+/// line with no line break is the torn tail of a crash: it is left out, with
+/// a warning.
 std::optional<InputRecording> parseRecording(std::istream& in, const std::string& name, std::string* error);
 std::optional<InputRecording> readRecording(const std::filesystem::path& file, std::string* error);
 

@@ -344,4 +344,14 @@ bool KeyValueStore::openShared(const std::filesystem::path& file, std::string* e
   return shared().load(error);
 }
 
+bool KeyValueStore::parseBytes(std::string_view bytes,
+                               std::map<std::string, std::string, std::less<>>& values, std::string* fault) {
+  values.clear();
+  std::string why;
+  if (parse(bytes, values, why)) return true;
+  values.clear();
+  if (fault) *fault = why;
+  return false;
+}
+
 }  // namespace engine

@@ -14,7 +14,18 @@ namespace {
 uint64_t gNextTextureId = 1;
 void (*gDestroyHook)(uint64_t) = nullptr;
 void (*gDecodeProblemHook)(const std::string&) = nullptr;
-constexpr int kLargestSide = 16384;  // pixels; larger is taken for a broken file
+// The game draws nothing over 960 x 1280, so a larger picture is a broken or
+// hostile file: at the largest side a picture takes 64 MiB, where a 16384-pixel
+// side would ask for a gigabyte on the word of a header a few dozen bytes long.
+constexpr int kLargestSide = Image::kLargestSide;
+
+// Why a size from a PNG header is refused, or "" when it is fine.
+std::string sizeFault(uint32_t width, uint32_t height) {
+  if (width > 0 && height > 0 && width <= uint32_t(kLargestSide) && height <= uint32_t(kLargestSide))
+    return {};
+  return "PNG size " + std::to_string(width) + " x " + std::to_string(height) + " out of range (1 to " +
+         std::to_string(kLargestSide) + " pixels a side)";
+}
 
 uint32_t bigEndian32(const char* p) {
   const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -98,7 +109,16 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string* error
     return std::nullopt;
   }
   png_set_read_fn(png, &reader, readFromMemory);
+  // The size check below, not libpng's own limit, judges the size, so the message is the probe's.
+  png_set_user_limits(png, 0x7fffffffu, 0x7fffffffu);
   png_read_info(png, info);
+  // Judged on the header alone, before libpng or we set aside anything for the rows.
+  if (const std::string fault = sizeFault(png_get_image_width(png, info), png_get_image_height(png, info));
+      !fault.empty()) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (error) *error = fault;
+    return std::nullopt;
+  }
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
@@ -107,11 +127,6 @@ std::optional<Image> Image::decodePng(std::string_view bytes, std::string* error
   png_read_update_info(png, info);
   image.width = int(png_get_image_width(png, info));
   image.height = int(png_get_image_height(png, info));
-  if (image.width <= 0 || image.height <= 0 || image.width > kLargestSide || image.height > kLargestSide) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (error) *error = "PNG size out of range";
-    return std::nullopt;
-  }
   image.rgba.resize(std::size_t(image.width) * image.height * 4);
   rows.resize(image.height);
   for (int y = 0; y < image.height; ++y) rows[y] = &image.rgba[std::size_t(y) * image.width * 4];
@@ -146,14 +161,13 @@ std::optional<Image> Image::probePng(std::string_view bytes, std::string* error)
     if (first != (std::memcmp(type, "IHDR", 4) == 0) || (first && length != 13))
       return fail("corrupt PNG: the header chunk is missing");
     if (first) {
-      const uint32_t width = bigEndian32(data), height = bigEndian32(data + 4);
-      if (width == 0 || height == 0 || width > uint32_t(kLargestSide) || height > uint32_t(kLargestSide))
-        return fail("PNG size out of range");
+      const std::string fault = sizeFault(bigEndian32(data), bigEndian32(data + 4));
+      if (!fault.empty()) return fail(fault.c_str());
       if (!validPixelFormat(uint8_t(data[8]), uint8_t(data[9])) || data[10] != 0 || data[11] != 0 ||
           uint8_t(data[12]) > 1)
         return fail("corrupt PNG: unknown pixel format");
-      size.width = int(width);
-      size.height = int(height);
+      size.width = int(bigEndian32(data));
+      size.height = int(bigEndian32(data + 4));
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
       sawData = true;
     } else if (std::memcmp(type, "IEND", 4) == 0) {

@@ -139,7 +139,18 @@ TEST(InputRecordFormat, FaultsNameTheFileAndTheLine) {
       {head + "1000000000000 end\n", 2, "frame '1000000000000' is not a frame number from 1 to 2147483647"},
       {head + "2147483648 touch-began 1 2\n", 2, "frame '2147483648'"},
       // A quoted token is cut short, at a whole letter.
-      {head + "5 " + std::string(10'000'000, 'p') + "\n", 2, "unknown event 'pppppppppppppppp"},
+      {head + "5 " + std::string(4000, 'p') + "\n", 2, "unknown event 'pppppppppppppppp"},
+      // No line of a recording comes near 4096 bytes: a longer one is refused whatever it holds,
+      // the header, an event, a comment, or the torn last line.
+      {head + "5 touch-began 1 " + std::string(4096 - 16, '2') + "\n", 2, "touch-began needs x and y as"},
+      {head + "5 touch-began 1 " + std::string(4096 - 15, '2') + "\n", 2,
+       "a line longer than 4096 bytes: not an input recording"},
+      {head + "5 background " + std::string(10'000'000, ' ') + "\n", 2, "a line longer than 4096 bytes"},
+      {head + "# " + std::string(5000, 'c') + "\n", 2, "a line longer than 4096 bytes"},
+      {head + "5 background" + std::string(5000, ' '), 2, "a line longer than 4096 bytes"},
+      {"voltaris-input 1 design=720x1280 lang=en " + std::string(5000, 'x') + "\n", 1,
+       "a line longer than 4096 bytes"},
+      {std::string(1'000'000, '\0'), 1, "a line longer than 4096 bytes"},
       {head + "5 x" + repeated("\u00e9", 40) + "\n", 2,
        "unknown event 'x" + repeated("\u00e9", 15) + "\u2026'"},
       // The header is needed whole.
@@ -161,6 +172,47 @@ TEST(InputRecordFormat, FaultsNameTheFileAndTheLine) {
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->events.size(), 1u);
   EXPECT_EQ(read->endFrame, 11u);
+}
+
+// `text`, then zero bytes as a device gives them, a small piece at a time:
+// 64 MiB of them, as good as endless for a reader that wants a line break;
+// counts the zero bytes the reader took.
+class TextThenZeros : public std::streambuf {
+ public:
+  explicit TextThenZeros(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+  std::size_t zerosGiven() const { return zerosGiven_; }
+
+ protected:
+  int_type underflow() override {
+    if (zerosGiven_ >= (64u << 20)) return traits_type::eof();
+    zerosGiven_ += sizeof zeros_;
+    setg(zeros_, zeros_, zeros_ + sizeof zeros_);
+    return traits_type::to_int_type(zeros_[0]);
+  }
+
+ private:
+  std::string text_;
+  char zeros_[1024] = {};
+  std::size_t zerosGiven_ = 0;
+};
+
+// An input without end and without a line break is refused as soon as its
+// line passes the bound, after the header or in its place.
+TEST(InputRecordFormat, AnEndlessLineIsRefusedOnceItPassesTheBound) {
+  const std::string head = "voltaris-input 1 design=720x1280 lang=en\n";
+  for (const std::string& before : {std::string(), head, head + "3 touch-began 1 2\n12"}) {
+    SCOPED_TRACE(before);
+    TextThenZeros bytes(before);
+    std::istream endless(&bytes);
+    std::string error;
+    EXPECT_FALSE(voltaris::parseRecording(endless, "zero", &error));
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    EXPECT_EQ(error, "zero:" + std::to_string(line) +
+                         ": a line longer than 4096 bytes: not an input recording, or a damaged one");
+    EXPECT_LE(bytes.zerosGiven(), 4096u + 1024u);
+  }
 }
 
 // What a crash leaves: the file ends inside a line. Cut anywhere in the last
@@ -238,6 +290,18 @@ TEST(InputRecordFormat, TheProgramRefusesABrokenOrUnwritableFileInOneMessage) {
   err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find(dir.string() + ": is a folder, not a recording"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  // The zero device: bytes without end and no line break.
+  if (std::filesystem::exists("/dev/zero")) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runProgram({"--headless", "--replay", "/dev/zero", "--assets", VOLTARIS_ASSET_DIR, "--save-dir",
+                          saves}),
+              1);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        err,
+        "voltaris: /dev/zero:1: a line longer than 4096 bytes: not an input recording, or a damaged one\n");
+  }
 
   // A torn last line is named and the rest replays.
   const auto torn = dir / "torn.rec";

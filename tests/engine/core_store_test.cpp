@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/store.h"
@@ -80,6 +81,32 @@ TEST_F(StoreTest, ValuesOfAnyBytesSurviveASaveAndALoad) {
   EXPECT_EQ(again.get("missing"), std::nullopt);
   EXPECT_EQ(again.getString("missing", "fallback"), "fallback");
   EXPECT_EQ(filesInDir(), (std::set<std::string>{"settings", "settings.lock"}));  // no temporary left
+}
+
+// The reader on bytes (the fuzz target's way in) reads a file as a load does.
+TEST_F(StoreTest, TheBytesOfAFileReadAsItsLoadReadsThem) {
+  {
+    KeyValueStore store(dir / "settings");
+    ASSERT_TRUE(store.set("userinfo", std::string("a\nb\0c", 5)));
+    ASSERT_TRUE(store.set("", ""));
+  }
+  std::map<std::string, std::string, std::less<>> values{{"left over", "x"}};
+  std::string fault;
+  ASSERT_TRUE(KeyValueStore::parseBytes(slurp(dir / "settings"), values, &fault)) << fault;
+  EXPECT_EQ(values, (std::map<std::string, std::string, std::less<>>{
+                        {"", ""}, {"userinfo", std::string("a\nb\0c", 5)}}));
+
+  for (const char* broken : {"garbage", "voltaris-store 1\n5 3\nab", "voltaris-store 1\n1 1\nkv\n"}) {
+    SCOPED_TRACE(broken);
+    EXPECT_FALSE(KeyValueStore::parseBytes(broken, values, &fault));
+    EXPECT_TRUE(values.empty());
+    std::ofstream(dir / "broken", std::ios::binary | std::ios::trunc) << broken;
+    KeyValueStore store(dir / "broken");
+    std::string error;
+    EXPECT_FALSE(store.load(&error));
+    EXPECT_EQ(error.rfind((dir / "broken").string() + ": " + fault + "; kept as", 0), 0u) << error << "\n"
+                                                                                          << fault;
+  }
 }
 
 TEST_F(StoreTest, AFileThatCannotBeFlushedKeepsThePreviousOneAndSaysWhere) {

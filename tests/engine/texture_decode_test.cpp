@@ -145,7 +145,7 @@ TEST_F(TextureDecodeTest, ABrokenFileIsRefusedAtLoadWithItsPathAndFault) {
       {"signature.png", png.substr(0, 8), "corrupt PNG: truncated PNG data"},
       {"no_end.png", png.substr(0, png.size() - 12), "corrupt PNG: truncated PNG data"},
       {"flipped.png", flipped, "corrupt PNG: CRC error"},
-      {"zero_wide.png", zeroWide, "PNG size out of range"},
+      {"zero_wide.png", zeroWide, "PNG size 0 x 9 out of range (1 to 4096 pixels a side)"},
       {"bad_depth.png", badDepth, "corrupt PNG: unknown pixel format"},
       {"no_data.png", noData, "corrupt PNG: no image data"},
       {"data_first.png", dataFirst, "corrupt PNG: the header chunk is missing"},
@@ -160,6 +160,79 @@ TEST_F(TextureDecodeTest, ABrokenFileIsRefusedAtLoadWithItsPathAndFault) {
     EXPECT_FALSE(TextureCache::shared().contains(c.name));
     // Whatever the load refuses, a full decode refuses too.
     EXPECT_FALSE(Image::decodePng(c.bytes));
+  }
+  EXPECT_TRUE(DecodeProblems().empty());
+}
+
+// A PNG of a header chunk claiming `width` x `height` (8-bit RGBA), one image
+// data chunk holding `pixels` compressed, and the end chunk.
+std::string PngClaiming(uint32_t width, uint32_t height, const std::string& pixels) {
+  auto chunk = [](const char* type, const std::string& data) {
+    std::string out(4, '\0');
+    for (int i = 0; i < 4; ++i) out[std::size_t(i)] = char((data.size() >> (24 - 8 * i)) & 0xff);
+    out += std::string(type, 4) + data + std::string(4, '\0');
+    FixCrc(out, 0);
+    return out;
+  };
+  std::string header(13, '\0');
+  for (int i = 0; i < 4; ++i) {
+    header[std::size_t(i)] = char((width >> (24 - 8 * i)) & 0xff);
+    header[std::size_t(4 + i)] = char((height >> (24 - 8 * i)) & 0xff);
+  }
+  header[8] = 8;  // bits per sample
+  header[9] = 6;  // RGBA
+  uLongf packedSize = compressBound(uLong(pixels.size()));
+  std::string packed(packedSize, '\0');
+  compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+           reinterpret_cast<const Bytef*>(pixels.data()), uLong(pixels.size()));
+  packed.resize(packedSize);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) +
+         chunk("IEND", "");
+}
+
+// The game draws nothing larger than 960 x 1280: a side over 4096 pixels is
+// refused by the load and by a full decode alike, from the header, so a short
+// file claiming a huge picture costs no memory.
+TEST_F(TextureDecodeTest, APictureOverTheLargestSideIsRefusedFromItsHeader) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int width, height;  // 0: refused
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"wide.png", Gradient(4096, 2).encodePng(), 4096, 2, ""},
+      {"tall.png", Gradient(3, 4096).encodePng(), 3, 4096, ""},
+      {"too_wide.png", Gradient(4097, 2).encodePng(), 0, 0, "PNG size 4097 x 2 out of range"},
+      {"too_tall.png", Gradient(3, 4097).encodePng(), 0, 0, "PNG size 3 x 4097 out of range"},
+      // Whole and sound but for its size: a header and a few bytes of pixels.
+      {"claims_huge.png", PngClaiming(16384, 16384, std::string(64, '\0')), 0, 0,
+       "PNG size 16384 x 16384 out of range (1 to 4096 pixels a side)"},
+      {"claims_most.png", PngClaiming(0x7fffffff, 1, std::string(64, '\0')), 0, 0,
+       "PNG size 2147483647 x 1 out of range"},
+  };
+  EXPECT_LT(cases[4].bytes.size(), 100u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.name, c.bytes);
+    std::string error;
+    engine::Texture* texture = TextureCache::shared().get(c.name, &error);
+    std::string decodeError;
+    const auto decoded = Image::decodePng(c.bytes, &decodeError);
+    if (c.width == 0) {
+      EXPECT_EQ(texture, nullptr);
+      EXPECT_EQ(error.rfind(std::string(c.name) + ": " + c.fault, 0), 0u) << error;
+      EXPECT_FALSE(TextureCache::shared().contains(c.name));
+      EXPECT_FALSE(decoded);
+      EXPECT_EQ(decodeError.rfind(c.fault, 0), 0u) << decodeError;
+      continue;
+    }
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_EQ(texture->width(), c.width);
+    EXPECT_EQ(texture->height(), c.height);
+    EXPECT_EQ(texture->image().rgba, Gradient(c.width, c.height).rgba);
+    ASSERT_TRUE(decoded) << decodeError;
+    EXPECT_EQ(decoded->width, c.width);
   }
   EXPECT_TRUE(DecodeProblems().empty());
 }

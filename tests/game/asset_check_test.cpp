@@ -1,5 +1,5 @@
 // The program's asset check over the built assets, and the faults it names:
-// missing and cut pictures (also those only a layout names), cut and damaged
+// missing, cut and oversized pictures (also those only a layout names), cut and damaged
 // sounds, and fonts whose tables are garbage, each on a line of its own.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "app/Asset_Check.h"
 #include "engine/files.h"
+#include "engine/texture.h"
 #include "table/Table_Game.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +102,9 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
   fs::remove(copy / "Image/Car/object_car5.png");
   half("Image/UI/Image/title_logo.png");
   fs::remove(copy / "Image/UI/Button/bt_start_press.png");
+  // A sound picture, but wider than any the game could draw.
+  engine::Image wide{4097, 1, std::vector<uint8_t>(4097 * 4, 0x80)};
+  WriteFile(copy / "Image/Car/object_car3.png", wide.encodePng());
   // Sounds: not Ogg, cut within a page, cut between pages, one byte damaged.
   WriteFile(copy / "Sound/sfx_siren.ogg", "OggS but not really");
   half("Sound/music_title.ogg");
@@ -131,6 +135,7 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
       "Image/Car/object_car5.png: asset not found",
       "Image/UI/Image/title_logo.png: corrupt PNG: truncated PNG data (named by Scene/TitleScene.csb nodes[",
       "Image/UI/Button/bt_start_press.png: asset not found",
+      "Image/Car/object_car3.png: PNG size 4097 x 1 out of range (1 to 4096 pixels a side)",
       "Sound/sfx_siren.ogg: not an Ogg Vorbis stream",
       "Sound/music_title.ogg: cut short: the Ogg page at byte",
       "Sound/sfx_siren_short.ogg: cut short: the last Ogg page does not end the stream",

@@ -81,6 +81,12 @@ class KeyValueStore {
   static KeyValueStore& shared();
   static bool openShared(const std::filesystem::path& file, std::string* error = nullptr);
 
+  /// Reads the bytes of a store file as `load` reads the file: true with its
+  /// entries in `values`, or false with `values` empty and `fault` saying what
+  /// is wrong (without the path, which `load` adds). Touches no file.
+  static bool parseBytes(std::string_view bytes, std::map<std::string, std::string, std::less<>>& values,
+                         std::string* fault = nullptr);
+
  private:
   enum class Lock { NotTaken, Held, HeldElsewhere };
 

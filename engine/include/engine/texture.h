@@ -26,6 +26,11 @@ struct Image {
   Color4 pixel(int x, int y) const;
   void setPixel(int x, int y, Color4 c);
 
+  /// The largest width or height a PNG may have, in pixels: a picture larger
+  /// than the game could draw is refused from its header, before any pixels
+  /// are set aside.
+  static constexpr int kLargestSide = 4096;
+
   /// Decodes PNG bytes; on failure returns nullopt and sets `error`.
   static std::optional<Image> decodePng(std::string_view bytes, std::string* error = nullptr);
   /// Encodes as PNG; an empty result means failure.
