@@ -859,9 +859,12 @@ void Scene_Game::Set_CloseGame() {
     }
     if (act >= 1 && act <= kLastAct) Game_Host::Set_SendAchievementsUnloclk(act);
   }
-  if (CloseHandler()) {
-    CloseHandler()();
-    return;
-  }
+  if (Set_CloseByHandler()) return;
   Add_Cover(SCENECHANGE_CLOSE, next);
+}
+
+bool Scene_Game::Set_CloseByHandler() {
+  if (!CloseHandler()) return false;
+  CloseHandler()();
+  return true;
 }

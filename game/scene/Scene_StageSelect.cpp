@@ -312,7 +312,9 @@ void Scene_StageSelect::Set_ListItemFocus(StageInfoItem* item) {
   if (item == m_pFocusItem || !(item->Get_ClearStage() || item->Get_NextStage())) return;
   if (m_pFocusItem) {
     m_pFocusItem->Get_StageNode()->setColor(kTintUnfocused);
-    Set_Visible(m_pFocusItem->Get_StageNode(), "img_monster_clear", true);
+    // Back to its own picture: the cleared one only once the stage is won (the
+    // stage left may be the next one, still to play).
+    Set_Visible(m_pFocusItem->Get_StageNode(), "img_monster_clear", m_pFocusItem->Get_ClearStage());
   }
   m_pFocusItem = item;
   item->Get_StageNode()->setColor(kTintFocused);

@@ -310,8 +310,16 @@ TEST_F(SelectScenes, ClearedNextAndLockedStages) {
   EXPECT_EQ(items[1]->Get_StageNode()->color().r, 255);
   EXPECT_FALSE(Shown(items[1]->Get_StageNode(), "img_monster_clear"));
   EXPECT_EQ(items[3]->Get_StageNode()->color().r, 100);
+  EXPECT_FALSE(Shown(items[3]->Get_StageNode(), "img_monster_clear"))
+      << "the next stage, left, shows its own picture: it is not cleared";
+  EXPECT_FALSE(Shown(items[3]->Get_StageNode(), "img_cleartext"));
   EXPECT_EQ(items[2]->Get_StageNode()->color().r, 100);
   EXPECT_TRUE(Shown(items[2]->Get_StageNode(), "img_monster_clear"));
+  Tap(items[2]->Get_StageNode());
+  EXPECT_TRUE(Shown(items[1]->Get_StageNode(), "img_monster_clear"))
+      << "a cleared stage, left, shows its won picture";
+  EXPECT_FALSE(Shown(items[3]->Get_StageNode(), "img_monster_clear"));
+  Tap(items[1]->Get_StageNode());
 
   // Start plays the focused stage.
   Tap(scene->Get_ButtonStart());
