@@ -24,6 +24,7 @@
 #include "scene/Dialog_GetSkill.h"
 #include "scene/Dialog_Layout.h"
 #include "scene/Dialog_RobotSetting.h"
+#include "scene/Game_Result.h"
 #include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "sound/Sound_Play.h"
@@ -441,6 +442,12 @@ void Scene_StageSelect::Update_GetSkillOrGetPartsDialog(float) {
         if (Dialog_GetParts* dialog = Dialog_GetParts::createLayer(this, gift)) addChild(dialog);
       }
     }
+  }
+  // An act's end left waiting by a quit after its last stage was won: once
+  // the win's rewards are announced, its movie plays as it would have then.
+  if (!Dialog_GetSkill::Get() && !Dialog_GetParts::Get() && user->Get_PendingActEnd() != 0) {
+    Set_SceneChange(Set_TakePendingActEnd(SCENE_KIND_ACTSELECT));
+    return;
   }
   if (!user->Get_IsTutorialParts() && !Dialog_GetParts::Get() &&
       user->Get_InventoryRobotParts(ROBOTPARTS_HEAD, 1)) {
