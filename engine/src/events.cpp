@@ -186,6 +186,11 @@ void EventDispatcher::keyReleased(int keyCode) {
 }
 
 void EventDispatcher::clear() {
+  // Emptied before the listeners are let go: one that holds a node may take
+  // it down, and that node's own listeners come back here.
+  auto touch = std::move(touch_);
+  auto keys = std::move(keys_);
+  auto claimers = std::move(claimers_);
   touch_.clear();
   keys_.clear();
   claimers_.clear();

@@ -168,6 +168,16 @@ TEST_F(InputTest, ListenersOfADestroyedNodeAreLetGoAtOnceWithWhatTheirHandlersHo
   outer->removeFromParent();
   ReleasePool::drain();
   EXPECT_EQ(events().listenerCount(), 0u);
+
+  // The same when every listener goes at once, as the director resets.
+  Ref<Node> held2 = make<Node>();
+  events().addKeyListener(KeyListener::create(), held2.get());
+  auto* keeperKeys = KeyListener::create();
+  keeperKeys->onReleased = [held2](int) {};
+  events().addKeyListener(keeperKeys, add(0));
+  held2 = nullptr;
+  Director::instance().reset();
+  EXPECT_EQ(events().listenerCount(), 0u);
 }
 
 TEST_F(InputTest, AKeyHandlerThatDestroysAnotherListeningNodeStopsOnlyThatOne) {
