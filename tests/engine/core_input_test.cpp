@@ -187,7 +187,9 @@ TEST_F(InputTest, AKeyHandlerThatDestroysAnotherListeningNodeStopsOnlyThatOne) {
   auto* a = KeyListener::create();
   a->onReleased = [&](int) {
     heard.push_back("first");
+    if (!second) return;
     second->removeFromParent();
+    second = nullptr;
     ReleasePool::drain();
   };
   events().addKeyListener(a, first);
