@@ -245,7 +245,7 @@ void Property_User::Load_Data() {
       Set_NewProfile();
     }
   }
-  // Anything but a plain story act number is no act end: nothing waits.
+  // Anything but one digit is no act end; which acts may end is checked when asked.
   const std::string actEnd = engine::KeyValueStore::shared().getString(kActEndKey);
   m_nPendingActEnd = actEnd.size() == 1 && actEnd[0] >= '1' && actEnd[0] <= '9' ? actEnd[0] - '0' : 0;
   Property_Global::Get()->Set_SelectedAct(Get_NextPlayAct());

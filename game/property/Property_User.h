@@ -45,7 +45,8 @@ class Property_User {
   // --- load and save ---
   /// Fills the saved fields from the shared store (a new profile when there is
   /// none, or when the stored text cannot be read back; see the file comment)
-  /// and selects the next act to play. Unsaved fields are left alone. May
+  /// and selects the next act to play; reads the waiting act end kept beside
+  /// the profile (Set_PendingActEnd). Unsaved fields are left alone. May
   /// build the table registry, which throws Table_Error on a broken table file.
   void Load_Data();
   /// Writes the saved fields, scrambled, under "userinfo". False, with a
