@@ -38,6 +38,7 @@ void EventDispatcher::removeListener(const RefCounted* listener) {
   claimers_.erase(std::remove_if(claimers_.begin(), claimers_.end(),
                                  [&](const Ref<TouchListener>& l) { return l.get() == listener; }),
                   claimers_.end());
+  dropDead();
 }
 
 void EventDispatcher::removeListenersFor(const Node* node) {
@@ -49,7 +50,26 @@ void EventDispatcher::removeListenersFor(const Node* node) {
   }
   for (auto& e : keys_)
     if (e.node == node) e.alive = false;
-  // Dead entries are dropped lazily, at the next dispatch.
+  dropDead();
+}
+
+void EventDispatcher::dropDead() {
+  // Dropped at once, not at the next touch or key: a scene visited and left
+  // would otherwise keep its listeners (and what their handlers hold) until
+  // the player next presses a key. The listeners are let go only after both
+  // lists are consistent again, since letting one go may destroy a node whose
+  // own listeners come back here. Every dispatch re-reads the lists after each
+  // handler, so entries may go while a dispatch is under way.
+  std::vector<Ref<TouchListener>> touchGone;
+  std::vector<Ref<KeyListener>> keysGone;
+  for (auto& e : touch_)
+    if (!e.alive) touchGone.push_back(std::move(e.listener));
+  for (auto& e : keys_)
+    if (!e.alive) keysGone.push_back(std::move(e.listener));
+  touch_.erase(std::remove_if(touch_.begin(), touch_.end(), [](const TouchEntry& e) { return !e.alive; }),
+               touch_.end());
+  keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](const KeyEntry& e) { return !e.alive; }),
+              keys_.end());
 }
 
 bool EventDispatcher::hasTouchListener(const Node* node) const {
@@ -166,6 +186,11 @@ void EventDispatcher::keyReleased(int keyCode) {
 }
 
 void EventDispatcher::clear() {
+  // Emptied before the listeners are let go: one that holds a node may take
+  // it down, and that node's own listeners come back here.
+  auto touch = std::move(touch_);
+  auto keys = std::move(keys_);
+  auto claimers = std::move(claimers_);
   touch_.clear();
   keys_.clear();
   claimers_.clear();

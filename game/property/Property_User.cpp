@@ -252,7 +252,25 @@ void Property_User::Load_Data() {
       Set_NewProfile();
     }
   }
+  // Anything but one digit is no act end; which acts may end is checked when asked.
+  const std::string actEnd = engine::KeyValueStore::shared().getString(kActEndKey);
+  m_nPendingActEnd = actEnd.size() == 1 && actEnd[0] >= '1' && actEnd[0] <= '9' ? actEnd[0] - '0' : 0;
   Property_Global::Get()->Set_SelectedAct(Get_NextPlayAct());
+}
+
+bool Property_User::Set_PendingActEnd(int act) {
+  m_nPendingActEnd = act;
+  engine::KeyValueStore& store = engine::KeyValueStore::shared();
+  if (act == 0) return !store.get(kActEndKey) || store.remove(kActEndKey);
+  return store.set(kActEndKey, std::to_string(act));
+}
+
+int Property_User::Get_PendingActEnd() const {
+  const Table_Stage* stages = Table_Game::Get()->Get_StageTable();
+  const int act = m_nPendingActEnd;
+  // Only the story acts end with a movie; the last act is survival.
+  if (act < 1 || act >= stages->Get_MaxAct()) return 0;
+  return Get_IsClearStage(act, stages->Get_MaxStageOfAct(act)) ? act : 0;
 }
 
 void Property_User::Set_KeepUnreadable(const std::string& stored, const std::string& fault) {

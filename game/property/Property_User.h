@@ -29,6 +29,11 @@ class Property_User {
   static constexpr const char* kStoreKey = "userinfo";
   /// The key under which an unreadable saved profile is kept aside.
   static constexpr const char* kUnreadableKey = "userinfo.unreadable";
+  /// The key of the act whose last stage was won and whose end (movie and
+  /// achievement) has not been played yet: "1" to "3", absent when none. Kept
+  /// beside the profile, not in it, so the profile's text stays as older
+  /// saves have it.
+  static constexpr const char* kActEndKey = "userinfo.actend";
   /// Number of robot parts in the whole catalogue (owning them all is an achievement).
   static constexpr int kAllPartsCount = 106;
 
@@ -40,7 +45,8 @@ class Property_User {
   // --- load and save ---
   /// Fills the saved fields from the shared store (a new profile when there is
   /// none, or when the stored text cannot be read back; see the file comment)
-  /// and selects the next act to play. Unsaved fields are left alone. May
+  /// and selects the next act to play; reads the waiting act end kept beside
+  /// the profile (Set_PendingActEnd). Unsaved fields are left alone. May
   /// build the table registry, which throws Table_Error on a broken table file.
   void Load_Data();
   /// Writes the saved fields, scrambled, under "userinfo". False, with a
@@ -62,6 +68,15 @@ class Property_User {
   /// The saved fields of a first start: level 1, no experience, both sounds on,
   /// the five starting parts (index 0, level 1) owned and worn.
   void Set_NewProfile();
+  /// Writes at once (not with the next save) that the last stage of `act`
+  /// was won and its end is still to be played, or with 0 that none waits.
+  /// A win's end then survives a quit before its result dialog is left. False
+  /// when the store cannot be written.
+  bool Set_PendingActEnd(int act);
+  /// The act whose end waits: only a story act whose last stage this profile
+  /// has cleared (a flag written before a save that never happened is not
+  /// believed); 0 when none.
+  int Get_PendingActEnd() const;
   /// The message of the last Load_Data that set aside an unreadable text; empty otherwise.
   const std::string& Get_LoadProblem() const { return m_LoadProblem; }
   /// Where load and save problems are told, one line each; standard error,
@@ -157,6 +172,7 @@ class Property_User {
   bool m_bSignIn = false;
   bool m_bRateCheck = false;
   bool m_bNewSkill = false;
+  int m_nPendingActEnd = 0;  // mirrored under kActEndKey
   std::vector<const Table_GiftPartsInfo*> m_GiftList;
   std::vector<std::unique_ptr<Property_Stage>> m_StageList;
   std::vector<std::unique_ptr<Property_Robot>> m_InventoryList;

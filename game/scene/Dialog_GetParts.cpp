@@ -18,11 +18,15 @@ struct PartsSlotInfo {
   const char* label;  // English; its Korean form comes from the text table
 };
 
+// The arms are named as the robot setting's tabs name them: "ARM 1" is the
+// tab of the near (front) arm, which is the robot's left one as it faces the
+// monster ("left arm" in Korean), "ARM 2" the far (back), right one. A part
+// announced as "ARM 1" is then found under the "ARM 1" tab.
 constexpr PartsSlotInfo kPartsSlots[] = {
     {"HEAD", ROBOTPARTS_HEAD, "parts_icon_head", "HEAD"},
     {"BODY", ROBOTPARTS_BODY, "parts_icon_body", "BODY"},
-    {"B_ARM", ROBOTPARTS_B_ARM, "parts_icon_arm1", "ARM 1"},
-    {"F_ARM", ROBOTPARTS_F_ARM, "parts_icon_arm2", "ARM 2"},
+    {"F_ARM", ROBOTPARTS_F_ARM, "parts_icon_arm1", "ARM 1"},
+    {"B_ARM", ROBOTPARTS_B_ARM, "parts_icon_arm2", "ARM 2"},
     {"LEG", ROBOTPARTS_LEG, "parts_icon_legs", "LEGS"},
 };
 

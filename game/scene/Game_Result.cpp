@@ -74,8 +74,31 @@ Game_ClearResult Set_ApplyGameClear() {
   // Read before the win adds the stage's record.
   result.clearedBefore = user->Get_IsClearStage(result.act, result.stage);
   game->Set_GameWin();
+  // Written before the profile: a kill between the two leaves a wait the
+  // profile does not back, which is not believed; never a win without its end.
+  const Table_Stage* stages = tables->Get_StageTable();
+  if (result.act >= 1 && result.act < stages->Get_MaxAct() &&
+      result.stage == stages->Get_MaxStageOfAct(result.act)) {
+    user->Set_PendingActEnd(result.act);
+  }
   result.saved = user->Save_Data();
   return result;
+}
+
+SCENE_KIND Set_TakePendingActEnd(SCENE_KIND otherwise) {
+  Property_User* user = Property_User::Get();
+  const int act = user->Get_PendingActEnd();
+  if (act == 0) return otherwise;
+  user->Set_PendingActEnd(0);
+  Game_Host::Set_SendAchievementsUnloclk(act);
+  switch (act) {
+    case 1:
+      return SCENE_KIND_MOVIE_ACT2;
+    case 2:
+      return SCENE_KIND_MOVIE_ACT3;
+    default:
+      return SCENE_KIND_MOVIE_ENDING;
+  }
 }
 
 Game_SurvivalResult Set_ApplySurvivalEnd() {

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "app/Dialog_SceneChange.h"
 #include "table/Table_GiftPartsInfo.h"
 
 struct Game_ClearResult {
@@ -41,8 +42,19 @@ struct Game_SurvivalResult {
 };
 
 /// Applies the won battle (Property_Game's act and stage) to the profile and
-/// saves it. Call once per battle.
+/// saves it. Call once per battle. A won last stage of a story act also
+/// leaves the act's end (its achievement and movie) waiting in the store, so
+/// a quit before the battle closes does not lose it (see
+/// Set_TakePendingActEnd).
 Game_ClearResult Set_ApplyGameClear();
+
+/// The act end still waiting (Property_User::Get_PendingActEnd), played once:
+/// sends the act's achievement, forgets the wait and gives the scene of the
+/// act's movie (act 1 the act 2 movie, act 2 the act 3 movie, act 3 the
+/// ending). Without one, nothing is sent and `otherwise` comes back. The
+/// battle closing after its win takes it; when the game was left before
+/// that, the next start or the next stage select does.
+SCENE_KIND Set_TakePendingActEnd(SCENE_KIND otherwise);
 
 /// Applies the ended survival run (Property_Game's kill count) to the profile,
 /// tells the host of a new best and saves. Call once per run.

@@ -63,6 +63,7 @@ bool Scene_ActSelect::init() {
     Set_ActList();
     m_pPageView->setCurrentPageIndex(static_cast<std::size_t>(m_nCurrentAct - 1));
   }
+  Set_PageControls();
 
   addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_OPEN));
   auto* keys = engine::KeyListener::create();
@@ -84,7 +85,11 @@ bool Scene_ActSelect::Setting_Layout() {
     m_pButtonBack = Find_DialogWidget<engine::Button>(m_pPanelSystemButton, kLayoutPath, "button_back");
     m_pButtonSelect = Find_DialogWidget<engine::Button>(m_pPanelSystemButton, kLayoutPath, "button_select");
   }
-  for (engine::Button* button : {m_pButtonBack, m_pButtonSelect}) {
+  // The arrows either side of the card are the screen's own (no other screen
+  // names them): a missing one only leaves the swipe.
+  m_pArrowLeft = engine::LayoutLoader::findAs<engine::Button>(m_pLayoutRoot, "arrow_left");
+  m_pArrowRight = engine::LayoutLoader::findAs<engine::Button>(m_pLayoutRoot, "arrow_right");
+  for (engine::Button* button : {m_pButtonBack, m_pButtonSelect, m_pArrowLeft, m_pArrowRight}) {
     if (button) button->addTouchEventListener(onButton);
   }
   if (m_pPanelAct)
@@ -144,13 +149,23 @@ void Scene_ActSelect::Set_ActPage(engine::Widget* page, int act) const {
     }
   } else {
     Set_TextOf(name, C_R_TEXT_SURVIVALMODE_PAGE);
-    if (name) name->setPosition({name->position().x, name->position().y - kSurvivalNameDrop});
+    if (name) {
+      // Two lines, centred on the ribbon (a one-line name sits a little above
+      // its middle, where its capitals look centred).
+      name->setFontSize(kSurvivalNameFontSize);
+      if (const engine::Node* ribbon = engine::LayoutLoader::find(page, "name_plate")) {
+        name->setPosition({name->position().x, ribbon->position().y});
+      }
+    }
   }
   if (count) {
     count->setString(std::to_string(user->Get_StageClearCount(act)) + "/" +
                      std::to_string(stages->Get_MaxStageOfAct(act)));
     count->setVisible(act < kSurvivalAct);
   }
+  // Survival has no stages to count: no empty plate either.
+  if (engine::Node* plate = engine::LayoutLoader::find(page, "count_plate"))
+    plate->setVisible(act < kSurvivalAct);
   if (locked) {
     if (background) background->setColor(kLockedTint);
   } else if (engine::Node* noise = engine::LayoutLoader::find(page, "act_noise")) {
@@ -166,6 +181,16 @@ void Scene_ActSelect::Event_PageviewTouch(engine::PageView* pageView) {
     page->runAction(engine::TintTo::create(kPageTintSeconds,
                                            i == shown ? engine::Color3{255, 255, 255} : kHiddenPageTint));
   }
+  Set_PageControls();
+}
+
+void Scene_ActSelect::Set_PageControls() {
+  const std::size_t shown = m_pPageView ? m_pPageView->currentPageIndex() : 0;
+  const std::size_t pages = m_ActPages.size();
+  if (m_pArrowLeft) m_pArrowLeft->setVisible(pages > 0 && shown > 0);
+  if (m_pArrowRight) m_pArrowRight->setVisible(shown + 1 < pages);
+  // Dim, not disabled: a press on a locked act still answers with its sound.
+  if (m_pButtonSelect) m_pButtonSelect->setBright(!Get_IsLockedAct(m_nCurrentAct));
 }
 
 void Scene_ActSelect::Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event) {
@@ -176,6 +201,12 @@ void Scene_ActSelect::Event_ButtonTouch(engine::Widget* sender, engine::TouchEve
     addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_CLOSE, SCENE_KIND_TITLE));
   } else if (sender == m_pButtonSelect && !Get_IsLockedAct(m_nCurrentAct)) {
     Set_SelectAct();
+  } else if ((sender == m_pArrowLeft || sender == m_pArrowRight) && m_pPageView) {
+    const std::size_t shown = m_pPageView->currentPageIndex();
+    if (sender == m_pArrowLeft && shown == 0) return;
+    m_pPageView->scrollToPage(sender == m_pArrowLeft ? shown - 1 : shown + 1);
+    // Turned as a swipe turns it.
+    Event_PageviewTouch(m_pPageView);
   }
 }
 

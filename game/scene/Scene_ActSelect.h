@@ -22,8 +22,9 @@ class Scene_ActSelect : public Scene_Instance<Scene_ActSelect> {
   static constexpr const char* kLockedSurvivalImage = "Image/UI/Background/bg_act4_lock.png";
   /// The survival act, shown last.
   static constexpr int kSurvivalAct = 4;
-  /// How far the survival page's name moves down once it is open, points.
-  static constexpr float kSurvivalNameDrop = 50;
+  /// The open survival page's name is two lines; at this size both sit on
+  /// the name's ribbon, where the one-line names of the other acts sit.
+  static constexpr float kSurvivalNameFontSize = 38;
   /// Tint of a locked act's card, and of the pages not shown after a turn.
   static constexpr engine::Color3 kLockedTint{150, 150, 150};
   static constexpr engine::Color3 kHiddenPageTint{100, 100, 100};
@@ -49,7 +50,8 @@ class Scene_ActSelect : public Scene_Instance<Scene_ActSelect> {
   void Set_ActList();
   /// A page turn: the page shown gives the current act; it tints white, the others grey.
   void Event_PageviewTouch(engine::PageView* pageView);
-  /// Back and select, on a release over them.
+  /// Back, select and the two arrows (which turn to the page beside the one
+  /// shown), on a release over them.
   void Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event);
   /// A released key: the back key goes to the title; others are ignored.
   void Event_KeyReleased(int keyCode);
@@ -61,6 +63,8 @@ class Scene_ActSelect : public Scene_Instance<Scene_ActSelect> {
   engine::PageView* Get_PageView() const { return m_pPageView; }
   engine::Button* Get_ButtonBack() const { return m_pButtonBack; }
   engine::Button* Get_ButtonSelect() const { return m_pButtonSelect; }
+  engine::Button* Get_ArrowLeft() const { return m_pArrowLeft; }
+  engine::Button* Get_ArrowRight() const { return m_pArrowRight; }
 
  private:
   /// Finds and wires the layout's widgets; false when there is no page view.
@@ -69,12 +73,17 @@ class Scene_ActSelect : public Scene_Instance<Scene_ActSelect> {
   void Set_ActPage(engine::Widget* page, int act) const;
   /// Opens the current act (select pressed on an open act).
   void Set_SelectAct();
+  /// Shows the arrows that lead somewhere (none before the first page or
+  /// after the last) and dims select on a locked act.
+  void Set_PageControls();
 
   engine::Node* m_pLayoutRoot = nullptr;  // children of this layer
   engine::Widget* m_pPanelAct = nullptr;
   engine::Widget* m_pPanelSystemButton = nullptr;
   engine::Button* m_pButtonBack = nullptr;
   engine::Button* m_pButtonSelect = nullptr;
+  engine::Button* m_pArrowLeft = nullptr;
+  engine::Button* m_pArrowRight = nullptr;
   engine::PageView* m_pPageView = nullptr;
   int m_nCurrentAct = 1;
   std::vector<std::unique_ptr<ActInfoPage>> m_ActPages;

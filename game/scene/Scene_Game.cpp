@@ -7,7 +7,6 @@
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
-#include "app/Game_Host.h"
 #include "app/Game_Layout.h"
 #include "engine/director.h"
 #include "engine/layout.h"
@@ -841,27 +840,18 @@ void Scene_Game::Set_CloseGame() {
   m_bClosing = true;
   Property_Game* game = Property_Game::Get();
   SCENE_KIND next = SCENE_KIND_STAGESELECT;
-  if (game->Get_StageNum() == kLastStage && game->Get_GameState() == GAMESTATE_CLEAR) {
-    // An act finished: its achievement, then its movie.
-    const int act = game->Get_ActNum();
-    switch (act) {
-      case 1:
-        next = SCENE_KIND_MOVIE_ACT2;
-        break;
-      case 2:
-        next = SCENE_KIND_MOVIE_ACT3;
-        break;
-      case 3:
-        next = SCENE_KIND_MOVIE_ENDING;
-        break;
-      default:
-        break;
-    }
-    if (act >= 1 && act <= kLastAct) Game_Host::Set_SendAchievementsUnloclk(act);
+  // An act finished by this win: its achievement, then its movie. Only this
+  // battle's own act end; any other waiting is left to the stage select.
+  if (game->Get_GameState() == GAMESTATE_CLEAR &&
+      Property_User::Get()->Get_PendingActEnd() == game->Get_ActNum()) {
+    next = Set_TakePendingActEnd(next);
   }
-  if (CloseHandler()) {
-    CloseHandler()();
-    return;
-  }
+  if (Set_CloseByHandler()) return;
   Add_Cover(SCENECHANGE_CLOSE, next);
+}
+
+bool Scene_Game::Set_CloseByHandler() {
+  if (!CloseHandler()) return false;
+  CloseHandler()();
+  return true;
 }

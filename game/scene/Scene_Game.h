@@ -91,6 +91,10 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   /// Called when the battle closes, instead of covering it towards the next
   /// scene (the program's --stage quits then). Empty for the normal way.
   static void Set_CloseHandler(std::function<void()> handler);
+  /// Runs the close handler, when there is one, for a battle that closes by
+  /// another way than its result (the pause scene's quit): a battle run on its
+  /// own ends the same whichever way it closes. True when it ran.
+  static bool Set_CloseByHandler();
 
   // --- what the autoplayer, the trace and tests read ---
   Object_TileMap* Get_TileMap() const { return m_pTileMap; }

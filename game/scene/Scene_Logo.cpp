@@ -10,6 +10,7 @@
 #include "object/Object_Road.h"
 #include "object/Object_RobotCombine.h"
 #include "property/Property_User.h"
+#include "scene/Game_Result.h"
 #include "sound/Effect_Sound.h"
 #include "table/Table_Effect.h"
 #include "table/Table_Game.h"
@@ -36,7 +37,9 @@ void Scene_Logo::Update_Logo(float) {
   if (--m_nFrameCount > 0) return;
   unschedule("Update_Logo");
   Set_Preload();
-  addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_CLOSE, SCENE_KIND_TITLE));
+  // An act's last stage won in a game left before the battle closed: its end
+  // (achievement and movie) plays now, before anything else.
+  addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_CLOSE, Set_TakePendingActEnd(SCENE_KIND_TITLE)));
 }
 
 void Scene_Logo::Set_Preload() {

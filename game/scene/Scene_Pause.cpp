@@ -8,6 +8,7 @@
 #include "engine/layout.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_Layout.h"
+#include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "sound/Sound_Play.h"
 #include "table/Table_Text.h"
@@ -36,6 +37,8 @@ void Set_KoreanPictures(engine::Button* button, const KoreanButton& pictures) {
 
 bool Scene_Pause::init() {
   if (!Scene_Parent::init()) return false;
+  m_bOpenedSfx = Property_User::Get()->Get_IsPlaySfx();
+  m_bOpenedMusic = Property_User::Get()->Get_IsPlayMusic();
   if (!Setting_Layout()) {
     // Without buttons a tap anywhere resumes, so a broken install never
     // leaves the player stuck in the pause.
@@ -101,7 +104,22 @@ Dialog_NormalConfirm* Scene_Pause::Get_ExitConfirm() const {
 }
 
 void Scene_Pause::Set_Resume() {
+  Save_ChangedOptions();
   addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_CLOSE, SCENE_KIND_POPSCENE));
+}
+
+void Scene_Pause::Save_ChangedOptions() {
+  // As the title's option dialog: a choice made here must outlive a quit, so
+  // it is written when the scene closes, whichever way. Only a profile read
+  // from the store is written back: saving a fresh one would put a new
+  // player's progress over the saved one. Nothing of the battle is in the
+  // profile until its result, so this saves the options and nothing more.
+  Property_User* user = Property_User::Get();
+  const bool changed = user->Get_IsPlaySfx() != m_bOpenedSfx || user->Get_IsPlayMusic() != m_bOpenedMusic;
+  if (!changed || !user->Get_LoadedInfomation()) return;
+  user->Save_Data();
+  m_bOpenedSfx = user->Get_IsPlaySfx();
+  m_bOpenedMusic = user->Get_IsPlayMusic();
 }
 
 void Scene_Pause::Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event) {
@@ -117,6 +135,9 @@ void Scene_Pause::Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent e
 }
 
 void Scene_Pause::Event_ButtonTouchExitConfirm() {
+  Save_ChangedOptions();
+  // A battle run on its own (the program's --stage) ends here as by its result.
+  if (Scene_Game::Set_CloseByHandler()) return;
   addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_CLOSE, SCENE_KIND_TITLE));
 }
 

@@ -55,12 +55,17 @@ class Scene_Pause : public Scene_Instance<Scene_Pause> {
   bool Setting_Layout();
   /// A closing cover that pops this scene; the battle beneath opens its own.
   void Set_Resume();
+  /// Saves the profile when the boxes changed an option since the scene opened.
+  void Save_ChangedOptions();
 
   engine::Node* m_pLayoutRoot = nullptr;  // children of this layer
   engine::Button* m_pButtonBack = nullptr;
   engine::Button* m_pButtonQuit = nullptr;
   engine::CheckBox* m_pCheckBoxSound = nullptr;
   engine::CheckBox* m_pCheckBoxMusic = nullptr;
+  // The options as the scene opened (or last saved them).
+  bool m_bOpenedSfx = true;
+  bool m_bOpenedMusic = true;
   // Only the question this scene opened is ever closed by it: another owner's
   // question (the battle's, beneath) is not this scene's to close.
   engine::Ref<Dialog_NormalConfirm> m_pExitConfirm;

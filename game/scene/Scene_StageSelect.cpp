@@ -24,6 +24,7 @@
 #include "scene/Dialog_GetSkill.h"
 #include "scene/Dialog_Layout.h"
 #include "scene/Dialog_RobotSetting.h"
+#include "scene/Game_Result.h"
 #include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "sound/Sound_Play.h"
@@ -312,7 +313,9 @@ void Scene_StageSelect::Set_ListItemFocus(StageInfoItem* item) {
   if (item == m_pFocusItem || !(item->Get_ClearStage() || item->Get_NextStage())) return;
   if (m_pFocusItem) {
     m_pFocusItem->Get_StageNode()->setColor(kTintUnfocused);
-    Set_Visible(m_pFocusItem->Get_StageNode(), "img_monster_clear", true);
+    // Back to its own picture: the cleared one only once the stage is won (the
+    // stage left may be the next one, still to play).
+    Set_Visible(m_pFocusItem->Get_StageNode(), "img_monster_clear", m_pFocusItem->Get_ClearStage());
   }
   m_pFocusItem = item;
   item->Get_StageNode()->setColor(kTintFocused);
@@ -439,6 +442,12 @@ void Scene_StageSelect::Update_GetSkillOrGetPartsDialog(float) {
         if (Dialog_GetParts* dialog = Dialog_GetParts::createLayer(this, gift)) addChild(dialog);
       }
     }
+  }
+  // An act's end left waiting by a quit after its last stage was won: once
+  // the win's rewards are announced, its movie plays as it would have then.
+  if (!Dialog_GetSkill::Get() && !Dialog_GetParts::Get() && user->Get_PendingActEnd() != 0) {
+    Set_SceneChange(Set_TakePendingActEnd(SCENE_KIND_ACTSELECT));
+    return;
   }
   if (!user->Get_IsTutorialParts() && !Dialog_GetParts::Get() &&
       user->Get_InventoryRobotParts(ROBOTPARTS_HEAD, 1)) {

@@ -103,7 +103,8 @@ class Scene_StageSelect : public Scene_Instance<Scene_StageSelect> {
 
   void Update_CityBackGround(float seconds);
   void Update_RobotPreview(float seconds);
-  /// Opens at most one waiting reward announcement, then the one-time hint.
+  /// Opens at most one waiting reward announcement; with none left, plays an
+  /// act end left waiting by a quit (its movie); then the one-time hint.
   void Update_GetSkillOrGetPartsDialog(float seconds);
   /// Survival only: follows the host's sign-in state.
   void Update_CheckLogin(float seconds);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "program_run.h"
 #include "property/Property_Game.h"
@@ -89,6 +91,33 @@ TEST_F(BattleProgram, AutoplayWinsAStageThroughTheAssemblyTheAttacksAndTheFinish
   EXPECT_GT(smashes(0, combine), 0) << "before the assembly";
   EXPECT_EQ(smashes(combine, landed), 0) << "during the assembly";
   EXPECT_GT(smashes(landed, std::string::npos), 0) << "after the assembly";
+}
+
+TEST_F(BattleProgram, AStageRunQuitsWhenPauseExitYesClosesItKeepingTheMusicSwitchedOff) {
+  // By hand: the back key pauses, the music box is switched off, then the
+  // pause scene's quit and the question's yes.
+  const auto recording = dir / "quit.rec";
+  {
+    std::ofstream out(recording);
+    out << "voltaris-input 1 seed=9 design=720x1280 lang=en\n"
+           "120 key-pressed 6\n120 key-released 6\n"
+           "240 touch-began 470 440\n242 touch-ended 470 440\n"
+           "300 touch-began 360 680\n302 touch-ended 360 680\n"
+           "400 touch-began 228 487\n402 touch-ended 228 487\n";
+  }
+  const auto trace = dir / "quit.jsonl";
+  ASSERT_EQ(
+      run({"--stage", "1-2", "--frames", "2400", "--replay", recording.string(), "--trace", trace.string()}),
+      0)
+      << err;
+  const std::string lines = ReadFile(trace);
+  ASSERT_NE(lines.find("\"e\":\"scene\",\"name\":\"Scene_Pause\""), std::string::npos)
+      << "the back key paused";
+  EXPECT_EQ(lines.find("Scene_Title"), std::string::npos) << "the run ends instead of going to the title";
+  const std::size_t last = lines.rfind("{\"f\":");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_LT(std::stoi(lines.substr(last + 5)), 480) << "it quit at the yes, not after 2400 frames";
+  EXPECT_FALSE(StoredProfile()->Get_IsPlayMusic()) << "the option switched in the pause is kept";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Golden screenshots of the act select and the stage select, in English and
 // Korean and on a 4:3 tablet (the widened design area with its side covers):
-// the act pages of a player part-way through act 1 (an open and a locked one), the stage list of that
+// the act pages of a player part-way through act 1 (an open and a locked one) and the survival page of
+// one who has cleared the story, the stage list of that
 // act (three cleared, the fourth next and focused, the rest locked) with the
 // robot over the running city, the one-time robot setting hint, and the
 // survival panel.
@@ -74,6 +75,18 @@ TEST_F(SelectGolden, LockedActPage) {
   Property_Global::Get()->Set_SelectedAct(2);
   Show<Scene_ActSelect>();
   golden::ExpectMatches(Render(), "select_act_locked_en");
+}
+
+TEST_F(SelectGolden, SurvivalActPage) {
+  // The whole story cleared: the survival page shows its two-line name on its
+  // ribbon, no stage count, and no arrow beyond the last page.
+  Device({1080, 1920}, engine::Language::English);
+  for (int act = 1; act <= 3; ++act) {
+    for (int stage = 1; stage <= 11; ++stage) Property_User::Get()->Add_ClearStage(act, stage, 3);
+  }
+  Property_Global::Get()->Set_SelectedAct(4);
+  Show<Scene_ActSelect>();
+  golden::ExpectMatches(Render(), "select_act_survival_en");
 }
 
 TEST_F(SelectGolden, StageList) {

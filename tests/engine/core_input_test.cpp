@@ -1,6 +1,10 @@
 // Touch and key dispatch: draw-order priority, claiming, swallowing, one finger.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core_fixture.h"
 #include "engine/events.h"
 
@@ -129,4 +133,71 @@ TEST_F(InputTest, KeyReleaseReachesRunningListenersAndUnheardKeysAreIgnored) {
   steps(1);
   events().keyReleased(kKeyBack);  // its scene is paused under the pushed one
   EXPECT_EQ(released.size(), 2u);
+}
+
+TEST_F(InputTest, ListenersOfADestroyedNodeAreLetGoAtOnceWithWhatTheirHandlersHold) {
+  // What a scene's handlers capture (the scene itself, its state) must not
+  // outlive the scene until the next key press or touch.
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = held;
+  Node* doomed = add(0);
+  auto* keys = KeyListener::create();
+  keys->onReleased = [held](int) {};
+  events().addKeyListener(keys, doomed);
+  auto* touches = TouchListener::create();
+  touches->onBegan = [held](const Touch&) { return true; };
+  events().addTouchListener(touches, doomed);
+  held.reset();
+  ASSERT_EQ(events().listenerCount(), 2u);
+
+  doomed->removeFromParent();
+  ReleasePool::drain();
+  EXPECT_EQ(events().listenerCount(), 0u);
+  EXPECT_TRUE(watch.expired());
+
+  // A handler that holds another listening node: letting it go destroys that
+  // node too, whose listeners go with it; the lists stay sound.
+  Ref<Node> inner = make<Node>();
+  auto* innerKeys = KeyListener::create();
+  events().addKeyListener(innerKeys, inner.get());
+  Node* outer = add(0);
+  auto* outerKeys = KeyListener::create();
+  outerKeys->onReleased = [inner](int) {};
+  events().addKeyListener(outerKeys, outer);
+  inner = nullptr;
+  outer->removeFromParent();
+  ReleasePool::drain();
+  EXPECT_EQ(events().listenerCount(), 0u);
+
+  // The same when every listener goes at once, as the director resets.
+  Ref<Node> held2 = make<Node>();
+  events().addKeyListener(KeyListener::create(), held2.get());
+  auto* keeperKeys = KeyListener::create();
+  keeperKeys->onReleased = [held2](int) {};
+  events().addKeyListener(keeperKeys, add(0));
+  held2 = nullptr;
+  Director::instance().reset();
+  EXPECT_EQ(events().listenerCount(), 0u);
+}
+
+TEST_F(InputTest, AKeyHandlerThatDestroysAnotherListeningNodeStopsOnlyThatOne) {
+  std::vector<std::string> heard;
+  Node* first = add(0);
+  Node* second = add(0);
+  auto* a = KeyListener::create();
+  a->onReleased = [&](int) {
+    heard.push_back("first");
+    if (!second) return;
+    second->removeFromParent();
+    second = nullptr;
+    ReleasePool::drain();
+  };
+  events().addKeyListener(a, first);
+  auto* b = KeyListener::create();
+  b->onReleased = [&](int) { heard.push_back("second"); };
+  events().addKeyListener(b, second);
+  events().keyReleased(kKeyBack);
+  events().keyReleased(kKeyBack);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "first"}));
+  EXPECT_EQ(events().listenerCount(), 1u);
 }

@@ -19,7 +19,10 @@
 #include "game/battle_fixture.h"
 #include "scene/Dialog_GameClear.h"
 #include "scene/Dialog_GameFail.h"
+#include "scene/Dialog_GetParts.h"
+#include "scene/Dialog_GetSkill.h"
 #include "scene/Dialog_SurvivalEnd.h"
+#include "scene/Scene_Logo.h"
 #include "scene/Scene_StageSelect.h"
 
 namespace {
@@ -35,8 +38,9 @@ class RecordingHost : public engine::Host {
   std::vector<std::pair<std::string, int>> calls;
 };
 
-// Where quitting from the pause scene leads.
+// Where quitting from the pause scene leads, and an act's movie.
 class Scene_TitleStandIn : public Scene_Instance<Scene_TitleStandIn> {};
+class Scene_MovieStandIn : public Scene_Instance<Scene_MovieStandIn> {};
 
 class Result : public BattleTest {
  protected:
@@ -254,6 +258,7 @@ TEST_F(Result, TheNextButtonGoesOnAfterAFirstClearAndBackAfterAReplay) {
 TEST_F(Result, AWinSurvivesQuittingFromThePauseSceneBeforeItsDialog) {
   Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_TITLE, [] { return Scene_TitleStandIn::createScene(); });
   StartAt(3, 1, 40);
+  Scene_Game::Set_CloseHandler(nullptr);  // the game's own way: the quit leads to the title
   WinNow();
   Frames(5);
   Tap(battle->Get_PauseButton());
@@ -272,6 +277,77 @@ TEST_F(Result, AWinSurvivesQuittingFromThePauseSceneBeforeItsDialog) {
   EXPECT_EQ(stored->Get_Level(), 2);
   EXPECT_EQ(stored->Get_Exp(), 40 + 130 - 100);
   EXPECT_EQ(stored->Get_InventoryList().size(), 5u + 3u) << "the stage's three gifts";
+}
+
+TEST_F(Result, AnActsEndLeftByAQuitBeforeItsBattleClosedPlaysAtTheNextStageSelectOrStart) {
+  enum class Next { StageSelect, Start };
+  for (const Next next : {Next::StageSelect, Next::Start}) {
+    SCOPED_TRACE(next == Next::StageSelect ? "the next stage select" : "the next start");
+    host.calls.clear();
+    StartAt(11, 1, 0);
+    Scene_Game::Set_CloseHandler(nullptr);
+    Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_TITLE, [] { return Scene_TitleStandIn::createScene(); });
+    Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_MOVIE_ACT2,
+                                         [] { return Scene_MovieStandIn::createScene(); });
+    WinNow();
+    Frames(5);
+    // Paused before the dialog, and quit.
+    Tap(battle->Get_PauseButton());
+    for (int i = 0; i < 120 && !(Scene_Pause::Get() && !Dialog_SceneChange::Get()); ++i) Frames(1);
+    ASSERT_NE(Scene_Pause::Get(), nullptr);
+    Tap(Scene_Pause::Get()->Get_ButtonQuit());
+    Tap(Scene_Pause::Get()->Get_ExitConfirm()->Get_ButtonYes());
+    for (int i = 0; i < 120 && !Scene_TitleStandIn::Get(); ++i) Frames(1);
+    ASSERT_NE(Scene_TitleStandIn::Get(), nullptr);
+    EXPECT_EQ(HostCalls("Set_SendAchievementsUnloclk"), 0);
+
+    if (next == Next::Start) {
+      StoredProfile();  // the game ended there; a new start reads the store
+      engine::Director::instance().replaceScene(Scene_Logo::createScene());
+    } else {
+      engine::Director::instance().replaceScene(Scene_StageSelect::createScene());
+    }
+    // The win's announcements first (in the same run), then the act's end.
+    for (int i = 0; i < 600 && !Scene_MovieStandIn::Get(); ++i) {
+      if (Dialog_GetSkill::Get() && !Dialog_SceneChange::Get()) Tap(Dialog_GetSkill::Get()->Get_OkButton());
+      if (Dialog_GetParts::Get() && !Dialog_SceneChange::Get()) Tap(Dialog_GetParts::Get()->Get_OkButton());
+      Frames(1);
+    }
+    ASSERT_NE(Scene_MovieStandIn::Get(), nullptr) << "the act 2 movie plays";
+    ASSERT_EQ(HostCalls("Set_SendAchievementsUnloclk"), 1);
+    EXPECT_EQ(host.calls.back().second, 1);
+    EXPECT_FALSE(engine::KeyValueStore::shared().get(Property_User::kActEndKey).has_value()) << "played once";
+    EXPECT_EQ(StoredProfile()->Get_PendingActEnd(), 0);
+  }
+}
+
+TEST_F(Result, AnActsEndIsPlayedOnceAndOnlyWhenTheProfileHoldsItsWin) {
+  // Closed the normal way: nothing is left waiting for the next start.
+  StartAt(11, 1, 0);
+  Scene_Game::Set_CloseHandler(nullptr);
+  WinNow();
+  Frames(215);
+  ASSERT_NE(Dialog_GameClear::Get(), nullptr);
+  EXPECT_EQ(Property_User::Get()->Get_PendingActEnd(), 1) << "written with the win";
+  Frames(70);
+  Tap(Dialog_GameClear::Get()->Get_ButtonNext());
+  EXPECT_EQ(HostCalls("Set_SendAchievementsUnloclk"), 1);
+  EXPECT_EQ(StoredProfile()->Get_PendingActEnd(), 0);
+
+  // A wait the saved profile does not back (its save never happened), or
+  // that names no story act, is not believed: the start goes to the title.
+  for (const char* stored : {"1", "4", "0", "x", "11"}) {
+    SCOPED_TRACE(stored);
+    host.calls.clear();
+    StartNew(1, 2);
+    engine::KeyValueStore::shared().set(Property_User::kActEndKey, stored);
+    Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_TITLE, [] { return Scene_TitleStandIn::createScene(); });
+    EXPECT_EQ(StoredProfile()->Get_PendingActEnd(), 0);
+    engine::Director::instance().replaceScene(Scene_Logo::createScene());
+    for (int i = 0; i < 120 && !Scene_TitleStandIn::Get(); ++i) Frames(1);
+    EXPECT_NE(Scene_TitleStandIn::Get(), nullptr);
+    EXPECT_TRUE(host.calls.empty());
+  }
 }
 
 TEST_F(Result, ALostStageSavesNothingAndReopensTheStageSelectionOnIt) {

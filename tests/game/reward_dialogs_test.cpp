@@ -113,9 +113,10 @@ TEST_F(RewardDialogs, APartShowsItsSlotIconNameAndSlotLabelInTheDeviceLanguage) 
     const char* text;
   };
   const Case cases[] = {
-      {"F_ARM", "VODU-2", engine::Language::English, "parts_icon_arm2", "VODU-2\nARM 2"},
-      {"F_ARM", "VODU-2", engine::Language::Korean, "parts_icon_arm2", "킹-2\n오른팔"},
-      {"B_ARM", "NOVARK-1", engine::Language::English, "parts_icon_arm1", "NOVARK-1\nARM 1"},
+      {"F_ARM", "VODU-2", engine::Language::English, "parts_icon_arm1", "VODU-2\nARM 1"},
+      {"F_ARM", "VODU-2", engine::Language::Korean, "parts_icon_arm1", "킹-2\n왼팔"},
+      {"B_ARM", "NOVARK-1", engine::Language::English, "parts_icon_arm2", "NOVARK-1\nARM 2"},
+      {"B_ARM", "NOVARK-1", engine::Language::Korean, "parts_icon_arm2", "노바크-1\n오른팔"},
       {"HEAD", "ZORVIN", engine::Language::Korean, "parts_icon_head", "조르빈\n머리"},
       {"BODY", "VODU-3", engine::Language::English, "parts_icon_body", "VODU-3\nBODY"},
       {"LEG", "VODU-1", engine::Language::English, "parts_icon_legs", "VODU-1\nLEGS"},

@@ -29,6 +29,7 @@
 #include "object/Object_Robot.h"
 #include "property/Property_Robot.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_GetParts.h"
 #include "scene/Dialog_RobotSetting.h"
 #include "table/Table_Game.h"
 #include "table/Table_Text.h"
@@ -253,6 +254,39 @@ TEST_F(RobotSetting, OnAKoreanDeviceTabsAndNamesAreKorean) {
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->string(), "킹-2");
   EXPECT_EQ(name->fontFile(), Table_Text::kKoreanFont);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(RobotSetting, AnArmAnnouncedAsArmOneOrTwoIsUnderTheTabOfThatNumberInBothLanguages) {
+  struct Case {
+    engine::Language language;
+    const char* partsType;
+    const char* tabPicture;  // the tab whose picture carries the announced number
+  };
+  const Case cases[] = {
+      {engine::Language::English, "F_ARM", "bt_ps_arm1_norm"},
+      {engine::Language::English, "B_ARM", "bt_ps_arm2_norm"},
+      {engine::Language::Korean, "F_ARM", "bt_ps_arm1_norm_ko"},
+      {engine::Language::Korean, "B_ARM", "bt_ps_arm2_norm_ko"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.partsType) + " " + c.tabPicture);
+    engine::Device::setLanguage(c.language);
+    RobotParts slot = ROBOTPARTS_HEAD;
+    ASSERT_TRUE(Dialog_GetParts::Get_PartsSlot(c.partsType, &slot));
+    const std::string label = Dialog_GetParts::Get_PartsSlotLabel(slot);
+    EXPECT_EQ(label.back(), c.tabPicture[9]) << "announced as " << label;
+    Open();
+    engine::Button* tab = nullptr;
+    for (engine::Button* button : dialog->Get_TabButtons()) {
+      if (button->normalImage() == std::string("Image/UI/Button/") + c.tabPicture + ".png") tab = button;
+    }
+    ASSERT_NE(tab, nullptr);
+    Tap(tab);
+    EXPECT_EQ(dialog->Get_CurrentSlot(), slot) << "the tab of that number lists the announced slot";
+    dialog->removeFromParent();
+    Steps(1);
+  }
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

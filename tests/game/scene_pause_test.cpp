@@ -218,6 +218,58 @@ TEST_F(PauseScene, TheBoxesSwitchTheProfileOptionsAndTheMusic) {
   EXPECT_EQ(Plays("play", kButtonSound), 1);
 }
 
+TEST_F(PauseScene, OptionsChangedHereAreSavedWhenItClosesEitherWay) {
+  enum class Leave { ResumeButton, BackKey, QuitYes };
+  struct Case {
+    const char* name;
+    Leave leave;
+    bool loaded;
+    int musicTaps;  // two taps change nothing in the end
+    bool saved;
+  };
+  const Case cases[] = {
+      {"resume button", Leave::ResumeButton, true, 1, true},
+      {"back key", Leave::BackKey, true, 1, true},
+      {"quit, yes", Leave::QuitYes, true, 1, true},
+      {"switched and back", Leave::ResumeButton, true, 2, false},
+      {"never loaded", Leave::QuitYes, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::KeyValueStore::openShared({});
+    Property_User::Clear();
+    if (c.loaded) Property_User::Get()->Load_Data();
+    if (!Scene_Battle::Get()) {
+      engine::Director::instance().replaceScene(Scene_Battle::createScene());
+      Steps(1);
+    }
+    Scene_Pause* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    for (int i = 0; i < c.musicTaps; ++i) Tap(pause->Get_CheckBoxMusic());
+    switch (c.leave) {
+      case Leave::ResumeButton:
+        Tap(pause->Get_ButtonBack());
+        break;
+      case Leave::BackKey:
+        BackKey();
+        break;
+      case Leave::QuitYes:
+        Tap(pause->Get_ButtonQuit());
+        Tap(pause->Get_ExitConfirm()->Get_ButtonYes());
+        break;
+    }
+    // Saved as the scene starts to close: a quit straight after keeps the choice.
+    EXPECT_EQ(engine::KeyValueStore::shared().get(Property_User::kStoreKey).has_value(), c.saved);
+    UntilUncovered();
+    if (c.saved) {
+      Property_User::Clear();
+      Property_User::Get()->Load_Data();
+      EXPECT_FALSE(Property_User::Get()->Get_IsPlayMusic());
+      EXPECT_TRUE(Property_User::Get()->Get_IsPlaySfx());
+    }
+  }
+}
+
 TEST_F(PauseScene, MusicSwitchedOnWithNoTrackCurrentStartsTheLastAskedForLooped) {
   Property_User::Get()->Set_PlayMusic(false);
   sound->PlayMusic(MUSIC_ROBOTBATTLE, true);  // asked for with music off: nothing plays

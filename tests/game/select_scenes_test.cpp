@@ -169,10 +169,21 @@ TEST_F(SelectScenes, ActsOpenAsTheirLastStagesAreCleared) {
     const engine::Widget* survival = scene->Get_ActPages()[3]->Get_Layout();
     EXPECT_EQ(TextOf(survival, "text_actname"), c.survivalName);
     EXPECT_FALSE(Shown(survival, "text_stagecount"));
-    const engine::LayoutResult sample = engine::LayoutLoader::load(Scene_ActSelect::kPageLayoutPath);
-    const float layoutY = In(sample.node.get(), "text_actname")->position().y;
-    EXPECT_FLOAT_EQ(In(survival, "text_actname")->position().y,
-                    c.clearedActs == 3 ? layoutY - Scene_ActSelect::kSurvivalNameDrop : layoutY);
+    EXPECT_FALSE(Shown(survival, "count_plate")) << "no empty count plate";
+    for (int act = 1; act <= 3; ++act) {
+      EXPECT_TRUE(Shown(scene->Get_ActPages()[std::size_t(act - 1)]->Get_Layout(), "count_plate")) << act;
+    }
+    // Every name, the open survival page's two lines too, lies on the
+    // ribbon's panel (rows 18 to 104 of its 130-row picture).
+    for (const auto& page : scene->Get_ActPages()) {
+      SCOPED_TRACE(page->Get_ActNum());
+      const engine::Rect ribbon = In(page->Get_Layout(), "name_plate")->boundingBox();
+      const engine::Rect name = In(page->Get_Layout(), "text_actname")->boundingBox();
+      EXPECT_GE(name.minY(), ribbon.minY() + ribbon.size.height * 26 / 130);
+      EXPECT_LE(name.maxY(), ribbon.minY() + ribbon.size.height * 112 / 130);
+      EXPECT_GE(name.minX(), ribbon.minX());
+      EXPECT_LE(name.maxX(), ribbon.maxX());
+    }
   }
 }
 
@@ -236,6 +247,72 @@ TEST_F(SelectScenes, ASwipeChangesTheActAndGreysThePagesAside) {
   EXPECT_EQ(scene->Get_CurrentAct(), 2);
   EXPECT_EQ(scene->Get_ActPages()[0]->Get_Layout()->color().r, 100);
   EXPECT_EQ(scene->Get_ActPages()[1]->Get_Layout()->color().r, 255);
+  EXPECT_TRUE(scene->Get_ArrowLeft()->isVisible()) << "a page lies before the one swiped to";
+  EXPECT_FALSE(scene->Get_ButtonSelect()->isBright()) << "act 2 is locked on a new profile";
+}
+
+TEST_F(SelectScenes, TheArrowsTurnThePagesAndHideAtTheEndsAndALockedSelectLooksDisabled) {
+  Clear(1, StageCount(1));  // acts 1 and 2 open, 3 and survival locked
+  Property_Global::Get()->Set_SelectedAct(1);
+  Scene_ActSelect* scene = Show<Scene_ActSelect>();
+  engine::Button* left = scene->Get_ArrowLeft();
+  engine::Button* right = scene->Get_ArrowRight();
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  const engine::Vec2 leftAt =
+      left->convertToWorldSpace({left->contentSize().width / 2, left->contentSize().height / 2});
+  const auto tapLeft = [&] {  // where the left arrow is drawn, whether it is there or not
+    finger::Down(leftAt);
+    finger::Up(leftAt);
+    Steps(1);
+  };
+  EXPECT_FALSE(left->isVisible()) << "nothing before the first page";
+  EXPECT_TRUE(right->isVisible());
+  EXPECT_TRUE(scene->Get_ButtonSelect()->isBright());
+  const int sounds = ButtonSounds();
+  tapLeft();
+  EXPECT_EQ(scene->Get_CurrentAct(), 1) << "a hidden arrow takes no touch";
+  EXPECT_EQ(ButtonSounds(), sounds);
+
+  struct Step {
+    bool toRight;
+    int act;
+    bool leftShown, rightShown, selectBright;
+  };
+  const Step steps[] = {{true, 2, true, true, true},   {true, 3, true, true, false},
+                        {true, 4, true, false, false}, {false, 3, true, true, false},
+                        {false, 2, true, true, true},  {false, 1, false, true, true}};
+  int expectedSounds = sounds;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.act);
+    if (step.toRight) {
+      Tap(right);
+    } else {
+      tapLeft();
+    }
+    Steps(30);  // the turn has played
+    EXPECT_EQ(ButtonSounds(), ++expectedSounds);
+    EXPECT_EQ(scene->Get_CurrentAct(), step.act);
+    EXPECT_EQ(scene->Get_PageView()->currentPageIndex(), std::size_t(step.act - 1));
+    EXPECT_NEAR(scene->Get_PageView()->scrollOffset(),
+                float(step.act - 1) * scene->Get_PageView()->contentSize().width, 0.5f)
+        << "the page is turned to, not only counted";
+    EXPECT_EQ(scene->Get_ActPages()[std::size_t(step.act - 1)]->Get_Layout()->color().r, 255);
+    EXPECT_EQ(left->isVisible(), step.leftShown);
+    EXPECT_EQ(right->isVisible(), step.rightShown);
+    EXPECT_EQ(scene->Get_ButtonSelect()->isBright(), step.selectBright) << "dim on a locked act";
+  }
+
+  // A swipe onto a locked page dims select too, and select there only sounds.
+  Tap(right);
+  Tap(right);
+  Steps(30);
+  ASSERT_EQ(scene->Get_CurrentAct(), 3);
+  EXPECT_FALSE(scene->Get_ButtonSelect()->isBright());
+  Tap(scene->Get_ButtonSelect());
+  Steps(30);
+  EXPECT_EQ(Scene_ActSelect::Get(), scene);
+  EXPECT_EQ(Dialog_SceneChange::Get(), nullptr);
 }
 
 TEST_F(SelectScenes, ActSelectBackGoesToTheTitleButNotWhileCovered) {
@@ -310,8 +387,16 @@ TEST_F(SelectScenes, ClearedNextAndLockedStages) {
   EXPECT_EQ(items[1]->Get_StageNode()->color().r, 255);
   EXPECT_FALSE(Shown(items[1]->Get_StageNode(), "img_monster_clear"));
   EXPECT_EQ(items[3]->Get_StageNode()->color().r, 100);
+  EXPECT_FALSE(Shown(items[3]->Get_StageNode(), "img_monster_clear"))
+      << "the next stage, left, shows its own picture: it is not cleared";
+  EXPECT_FALSE(Shown(items[3]->Get_StageNode(), "img_cleartext"));
   EXPECT_EQ(items[2]->Get_StageNode()->color().r, 100);
   EXPECT_TRUE(Shown(items[2]->Get_StageNode(), "img_monster_clear"));
+  Tap(items[2]->Get_StageNode());
+  EXPECT_TRUE(Shown(items[1]->Get_StageNode(), "img_monster_clear"))
+      << "a cleared stage, left, shows its won picture";
+  EXPECT_FALSE(Shown(items[3]->Get_StageNode(), "img_monster_clear"));
+  Tap(items[1]->Get_StageNode());
 
   // Start plays the focused stage.
   Tap(scene->Get_ButtonStart());

@@ -398,18 +398,20 @@ void ActSelectArt(Output& out) {
     out.Save("Image/UI/Background/bg_actselect.png", c);
   }
   SaveTitle(out, "title_actselect", 560, 110, "SELECT ACT", "액트 선택", kTeal);
-  {  // swipe arrow, pointing right (the layout mirrors it for the left)
+  // The page arrow, pointing right (the layout mirrors it for the left); a
+  // button: pressed, it glows brighter and its face darkens a little.
+  for (const bool pressed : {false, true}) {
     Canvas c(64, 110);
     cairo_t* cr = c.cr();
     Canvas shape(64, 110);
     Poly(shape.cr(), {{14, 12}, {52, 55}, {14, 98}});
     SetColor(shape.cr(), Hex(0xffffff));
     cairo_fill(shape.cr());
-    SoftPaint(c, shape, 8, kTeal, 0.9);
+    SoftPaint(c, shape, pressed ? 11 : 8, kTeal, pressed ? 1.0 : 0.9);
     RoundPoly(cr, {{14, 14}, {50, 55}, {14, 96}, {10, 80}, {30, 55}, {10, 30}}, 4);
-    FillShaded(cr, Hex(0xe8fbff), 14, 96, 0.2, -0.3);
+    FillShaded(cr, pressed ? Hex(0xa8e4f0) : Hex(0xe8fbff), 14, 96, 0.2, -0.3);
     Outline(cr, 3);
-    out.Save("Image/UI/Image/act_arrow.png", c);
+    out.Save(pressed ? "Image/UI/Image/act_arrow_press.png" : "Image/UI/Image/act_arrow.png", c);
   }
   {  // the ribbon behind an act's name
     const int w = 520, h = 130;

@@ -88,6 +88,8 @@ class EventDispatcher {
     bool alive;
   };
   std::vector<TouchEntry*> orderedForBegan();
+  /// Forgets the entries of removed listeners.
+  void dropDead();
   void finishTouch(bool cancelled);
 
   std::vector<TouchEntry> touch_;
