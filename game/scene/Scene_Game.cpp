@@ -95,7 +95,8 @@ engine::Scene* Scene_Game::createScene() {
   engine::Scene* scene = makeScene(&gravity);
   // Right after the battle layer, so the covers are drawn above everything
   // in it and below a letterbox cover added to the scene later.
-  if (Scene_Game* battle = Get(); battle && battle->parent() == scene) scene->addChild(battle->m_pCoverNode.get());
+  if (Scene_Game* battle = Get(); battle && battle->parent() == scene)
+    scene->addChild(battle->m_pCoverNode.get());
   return scene;
 }
 

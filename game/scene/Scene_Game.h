@@ -169,12 +169,12 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   Object_TileMap* m_pTileMap = nullptr;
   Object_RobotCombine* m_pRobotCombine = nullptr;  // child until the assembly is over
   Effect_ActionObject* m_pCombineSign = nullptr;
-  engine::Ref<Dialog_NormalConfirm> m_pQuestion;        // the tutorial question; kept to tell it apart
+  engine::Ref<Dialog_NormalConfirm> m_pQuestion;  // the tutorial question; kept to tell it apart
   // Scene covers go here, beside the battle layer in its scene: the layer
   // itself slides away during the robot assembly, the covers must not.
   engine::Ref<engine::Node> m_pCoverNode;
-  bool m_bQuestionWaiting = false;  // the tutorial question waits for the cover to open
-  bool m_bPauseWaiting = false;     // a pause asked for while the opening cover played
+  bool m_bQuestionWaiting = false;                      // the tutorial question waits for the cover to open
+  bool m_bPauseWaiting = false;                         // a pause asked for while the opening cover played
   std::optional<Game_ClearResult> m_ClearResult;        // the applied clear, for its dialog
   std::optional<Game_SurvivalResult> m_SurvivalResult;  // the applied survival loss
   bool m_bClosing = false;                              // Set_CloseGame has run
