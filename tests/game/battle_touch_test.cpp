@@ -52,13 +52,19 @@ class BattleTouch : public BattleTest {
     EXPECT_EQ(battle->Get_TileMap()->Get_PickChain().size(), 2u);
     return path;
   }
-  /// The board holds no drag: no latch, no chain, no head, no finger on it.
+  /// The board holds no drag: no latch, no chain, no head, no lit cell, no
+  /// finger on it.
   void ExpectNoDrag() {
     const Object_TileMap* board = battle->Get_TileMap();
     EXPECT_FALSE(board->Get_TouchLatch());
     EXPECT_TRUE(board->Get_PickChain().empty());
     EXPECT_EQ(board->Get_HeadTile(), nullptr);
     EXPECT_NE(game->Get_GameTouchState(), GAMETOUCHSTATE_TOUCHING);
+    for (int y = 0; y < board->Get_MapHeight(); ++y) {
+      for (int x = 0; x < board->Get_MapWidth(); ++x) {
+        EXPECT_EQ(board->Get_TileData(x, y)->Get_ColorBlock(), TILEBLOCKCOLOR_NONE) << x << "," << y;
+      }
+    }
   }
 };
 
