@@ -102,6 +102,9 @@ void Dialog_SceneChange::SettingDialog(SCENECHANGE_EFFECT effect) {
   swallower->setTouchEnabled(true);
   swallower->setSwallowTouches(true);
   addChild(swallower);
+  // That includes a finger already down when the cover comes: what it began
+  // beneath is cancelled now, and its moves and its release reach nobody.
+  engine::Director::instance().events().touchCancelled();
 
   Load_Cover();
   if (m_Effect == SCENECHANGE_CLOSE) m_pTimeline->gotoFrameAndPause(0);

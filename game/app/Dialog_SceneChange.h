@@ -1,8 +1,9 @@
 // The cover that every change of scene goes through: two shutters close over
 // the scene that leaves, the next scene is made behind them, and that scene
 // opens its own cover when it has built itself, so the screen stays covered
-// across the change. While a cover is on screen it swallows every touch, and
-// scenes ignore the back key (`Get()` is not null).
+// across the change. While a cover is on screen it swallows every touch (a
+// finger already down when it comes is cancelled), and scenes ignore the back
+// key (`Get()` is not null).
 //
 // Most scenes register how they are made (`Set_SceneFactory`) when the game
 // starts; a closing cover for a kind nobody registered reports it once and
@@ -76,8 +77,8 @@ class Dialog_SceneChange : public Dialog_Instance<Dialog_SceneChange> {
   static std::string Set_LetterboxCover(engine::Scene* scene);
 
   /// Builds the cover (called by createLayer): a touch-swallowing panel of the
-  /// dialog's size, the shutters held open (closing) or shut (opening), and the
-  /// per-frame update.
+  /// dialog's size, the cancel of a touch still down, the shutters held open
+  /// (closing) or shut (opening), and the per-frame update.
   void SettingDialog(SCENECHANGE_EFFECT effect);
   /// The same for a closing cover, after storing the kind it shows.
   void SettingDialog(SCENECHANGE_EFFECT effect, SCENE_KIND kind);

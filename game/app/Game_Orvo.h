@@ -1,6 +1,7 @@
 // The base of every object that takes part in a battle: a node with a
-// per-frame update, three touch operations in its own coordinates, a kind and
-// a dead flag its owner watches to remove it.
+// per-frame update, touch operations (began, moved and ended in its own
+// coordinates, and cancelled), a kind and a dead flag its owner watches to
+// remove it.
 #pragma once
 
 #include "engine/math.h"
@@ -21,6 +22,10 @@ class Game_Orvo : public engine::Node {
   virtual void OnTouchStartEvent(engine::Vec2 point) = 0;
   virtual void OnTouchMoveEvent(engine::Vec2 point) = 0;
   virtual void OnTouchEndEvent(engine::Vec2 point) = 0;
+  /// The touch was taken away before it ended (the app went to the
+  /// background, a scene cover came up): whatever it began is dropped, and
+  /// nothing is judged. No end follows it.
+  virtual void OnTouchCancelEvent() {}
   virtual int Get_ObjectType();
 
  protected:

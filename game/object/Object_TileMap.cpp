@@ -325,6 +325,15 @@ void Object_TileMap::OnTouchEndEvent(engine::Vec2) {
   m_pHeadTile = nullptr;  // the chain stays for the cars to leave
 }
 
+void Object_TileMap::OnTouchCancelEvent() {
+  // The latch is up only while a drag is being made: a released (judged)
+  // drag's chain belongs to the cars that leave and is not touched here.
+  if (!m_bTouchLatch) return;
+  Set_UncheckAllSelected();
+  Property_Game* game = Property_Game::Get();
+  if (game->Get_GameState() == GAMESTATE_GAME_PLAY) game->Set_CancelGameSelect();
+}
+
 // --- frames ---
 
 void Object_TileMap::Update_Orvo() {

@@ -54,6 +54,9 @@ class Object_TileMap : public Game_Orvo {
   void OnTouchStartEvent(engine::Vec2 point) override;
   void OnTouchMoveEvent(engine::Vec2 point) override;
   void OnTouchEndEvent(engine::Vec2 point) override;
+  /// A drag taken away before its release is no pick: the chain, the latch
+  /// and the battle's picks are dropped, so the next touch starts afresh.
+  void OnTouchCancelEvent() override;
 
   void Update_TileMap_GameReady();
   void Update_TileMap_GamePlay();

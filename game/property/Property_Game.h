@@ -196,6 +196,9 @@ class Property_Game {
   /// Takes one picked car; false (and nothing taken) in GAMESTATE_GAME_END or
   /// when as many cars are picked as the hint has.
   bool Set_GameSelect(Index_Car car);
+  /// Drops the picks of a drag that was cancelled before its release: nothing
+  /// is judged, and the next drag picks from the hint's start.
+  void Set_CancelGameSelect() { m_PickedCars.clear(); }
   /// Judges the picks when a drag ends: an item car first is an item pick of
   /// any length; otherwise in order wins over reversed (so a hint that reads the
   /// same both ways is always in order); a short or wrong pick is a retry and

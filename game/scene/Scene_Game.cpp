@@ -91,7 +91,12 @@ engine::Vec2 ToNode(const engine::Node* node, engine::Vec2 world) {
 
 engine::Scene* Scene_Game::createScene() {
   const engine::Vec2 gravity{0, -900};
-  return makeScene(&gravity);
+  engine::Scene* scene = makeScene(&gravity);
+  // Right after the battle layer, so the covers are drawn above everything
+  // in it and below a letterbox cover added to the scene later.
+  if (Scene_Game* battle = Get(); battle && battle->parent() == scene)
+    scene->addChild(battle->m_pCoverNode.get());
+  return scene;
 }
 
 void Scene_Game::Set_SeedSource(std::function<long()> source) {
@@ -150,7 +155,7 @@ bool Scene_Game::init() {
   listener->swallow = true;
   listener->onBegan = [this](const engine::Touch& t) { return OnTouchStartEvent(t); };
   listener->onMoved = [this](const engine::Touch& t) { OnTouchMoveEvent(t); };
-  listener->onCancelled = [this](const engine::Touch& t) { OnTouchMoveEvent(t); };
+  listener->onCancelled = [this](const engine::Touch&) { OnTouchCancelEvent(); };
   listener->onEnded = [this](const engine::Touch& t) { OnTouchEndEvent(t); };
   engine::Director::instance().events().addTouchListener(listener, this);
 
@@ -224,6 +229,7 @@ bool Scene_Game::init() {
   Dialog_SceneChange::Set_PopSceneHandler([] {
     if (Scene_Game* battle = Scene_Game::Get()) battle->Set_ShowOpenMotion();
   });
+  m_pCoverNode = engine::Ref<engine::Node>(engine::Node::create());
   Add_Cover(SCENECHANGE_OPEN, -1);
   Ask_TutorialQuestion();
 
@@ -267,7 +273,18 @@ bool Scene_Game::Get_SignEnded(const Sign& sign) {
 void Scene_Game::Ask_TutorialQuestion() {
   Property_Game* game = Property_Game::Get();
   Property_User::Get()->Set_TutorialStage(false);
-  if (game->Get_ActNum() != 1 || game->Get_StageNum() != 1) return;
+  m_bQuestionWaiting = game->Get_ActNum() == 1 && game->Get_StageNum() == 1;
+}
+
+void Scene_Game::Update_AfterCover() {
+  if (Get_Covered()) return;
+  if (m_bPauseWaiting) {
+    m_bPauseWaiting = false;
+    Set_PauseGame();
+    return;  // the question waits for this cover too
+  }
+  if (!m_bQuestionWaiting) return;
+  m_bQuestionWaiting = false;
   Dialog_NormalConfirm* question = Dialog_NormalConfirm::createLayer(this, C_R_TEXT_TUTORIAL_QUESTION);
   if (!question) return;
   m_pQuestion = question;
@@ -286,7 +303,8 @@ Dialog_NormalConfirm* Scene_Game::Get_Question() const {
 // --- the frame ---
 
 void Scene_Game::Update_Game(float) {
-  if (!Get_Question() && !Dialog_Tutorial::Get()) {
+  Update_AfterCover();
+  if (!m_bQuestionWaiting && !Get_Question() && !Dialog_Tutorial::Get()) {
     Update_System();
     Update_Object();
     Update_UI();
@@ -782,6 +800,14 @@ void Scene_Game::OnTouchMoveEvent(const engine::Touch& touch) {
   }
 }
 
+void Scene_Game::OnTouchCancelEvent() {
+  for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
+                            static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
+                            static_cast<Game_Orvo*>(m_pTileMap)}) {
+    object->OnTouchCancelEvent();
+  }
+}
+
 void Scene_Game::OnTouchEndEvent(const engine::Touch& touch) {
   if (Get_TutorialHoldsTouches()) return;
   for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
@@ -800,6 +826,11 @@ void Scene_Game::Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent ev
 void Scene_Game::OnKeyReleased(int keyCode) {
   if (keyCode != engine::kKeyBack || Dialog_SceneChange::Get()) return;
   Play_SFX(SFX_BUTTON_HIT);
+  // The back key answers the battle's question "no", as its button would.
+  if (Dialog_NormalConfirm* question = Get_Question()) {
+    question->Close();
+    return;
+  }
   // Over a stage's result the back key leaves as its button would, keeping
   // the selection as it is; anywhere else (the survival result too) it pauses.
   // The music stops as with the button, so the stage select starts its own.
@@ -816,9 +847,14 @@ bool Scene_Game::Get_Covered() const {
 }
 
 void Scene_Game::Set_PauseGame() {
-  // One pause at a time, never over a cover on its way, and never under the
-  // battle's own question (the pause scene would answer it unasked).
-  if (Get_Covered() || Get_Question()) return;
+  // Never under the battle's own question (the pause scene would answer it
+  // unasked), and one pause at a time: none over a closing cover on its way.
+  // Under the battle's opening cover the pause only waits for it to open.
+  if (Get_Question()) return;
+  if (const Dialog_SceneChange* cover = Dialog_SceneChange::Get()) {
+    if (cover->Get_Effect() == SCENECHANGE_OPEN) m_bPauseWaiting = true;
+    return;
+  }
   Add_Cover(SCENECHANGE_CLOSE, SCENE_KIND_PAUSE);
 }
 
@@ -831,7 +867,7 @@ void Scene_Game::Add_Cover(int effect, int kind) {
       kind < 0 ? Dialog_SceneChange::createLayer(this, static_cast<SCENECHANGE_EFFECT>(effect))
                : Dialog_SceneChange::createLayer(this, static_cast<SCENECHANGE_EFFECT>(effect),
                                                  static_cast<SCENE_KIND>(kind));
-  if (cover) addChild(cover);
+  if (cover) m_pCoverNode->addChild(cover);
 }
 
 void Scene_Game::Set_CloseGame() {

@@ -41,8 +41,9 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   bool init() override;
 
   // --- the frame ---
-  /// Scheduled every frame: the battle's work unless a tutorial page or the
-  /// battle's own question is open, then a pending exit.
+  /// Scheduled every frame: what waited for the cover to open (a pause, the
+  /// tutorial question), the battle's work unless a tutorial page or the
+  /// battle's own question is open or waiting, then a pending exit.
   void Update_Game(float seconds);
   void Update_System();
   void Update_Object();
@@ -72,11 +73,16 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   bool OnTouchStartEvent(const engine::Touch& touch);
   void OnTouchMoveEvent(const engine::Touch& touch);
   void OnTouchEndEvent(const engine::Touch& touch);
+  /// A touch taken away (the app went to the background, a cover came up):
+  /// every battle object drops what it began, even under a tutorial page.
+  void OnTouchCancelEvent();
   void Event_ButtonTouch(engine::Widget* sender, engine::TouchEvent event);
   void OnKeyReleased(int keyCode);
 
   /// Covers the battle and pushes the pause scene over it; nothing while a
-  /// cover is on screen, the pause scene exists, or the battle's question is open.
+  /// closing cover is on screen, the pause scene exists, or the battle's
+  /// question is open. Asked while the battle's opening cover plays (the app
+  /// went to the background then), it pauses once that cover has opened.
   void Set_PauseGame();
   /// The opening cover shown when the battle comes back from the pause scene.
   void Set_ShowOpenMotion();
@@ -125,8 +131,14 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   void Ease_HintPanel(float targetY);
   void Show_RedAlert(engine::Action* blink);
   void Hide_RedAlert();
+  /// A scene cover over the whole battle, on the node that never moves.
   void Add_Cover(int effect, int kind);
+  /// Clears the tutorial flag and, on the first stage, asks the question once
+  /// no cover is on screen.
   void Ask_TutorialQuestion();
+  /// Once no cover is on screen: the pause asked for under an opening cover,
+  /// else the tutorial question that waited.
+  void Update_AfterCover();
   /// Applies and saves a clear or a survival loss once, when the battle enters it.
   void Set_SaveOutcome();
   /// Opens the page of a tutorial step that moved on since the last frame.
@@ -161,7 +173,12 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   Object_TileMap* m_pTileMap = nullptr;
   Object_RobotCombine* m_pRobotCombine = nullptr;  // child until the assembly is over
   Effect_ActionObject* m_pCombineSign = nullptr;
-  engine::Ref<Dialog_NormalConfirm> m_pQuestion;        // the tutorial question; kept to tell it apart
+  engine::Ref<Dialog_NormalConfirm> m_pQuestion;  // the tutorial question; kept to tell it apart
+  // Scene covers go here, beside the battle layer in its scene: the layer
+  // itself slides away during the robot assembly, the covers must not.
+  engine::Ref<engine::Node> m_pCoverNode;
+  bool m_bQuestionWaiting = false;                      // the tutorial question waits for the cover to open
+  bool m_bPauseWaiting = false;                         // a pause asked for while the opening cover played
   std::optional<Game_ClearResult> m_ClearResult;        // the applied clear, for its dialog
   std::optional<Game_SurvivalResult> m_SurvivalResult;  // the applied survival loss
   bool m_bClosing = false;                              // Set_CloseGame has run

@@ -125,7 +125,7 @@ bool Scene_StageSelect::init() {
   schedule([this](float seconds) { Update_GetSkillOrGetPartsDialog(seconds); },
            "Update_GetSkillOrGetPartsDialog");
 
-  addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_OPEN));
+  addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_OPEN), kCoverZOrder);
   Property_Game::Clear();
   if (Effect_Sound::INDEX_NOWPLAYMUSIC == 0) {
     if (Effect_Sound* sound = Effect_Sound::Get()) sound->PlayMusic(MUSIC_TITLE, true);
@@ -323,6 +323,11 @@ void Scene_StageSelect::Set_ListItemFocus(StageInfoItem* item) {
 }
 
 void Scene_StageSelect::Event_StageListItemTouch(engine::Widget* sender, engine::TouchEvent event) {
+  // A cover takes the touch away (a cancel): under it nothing is picked.
+  if (Dialog_SceneChange::Get()) {
+    m_fTouchCount = 0;
+    return;
+  }
   if (event == engine::TouchEvent::Began || event == engine::TouchEvent::Moved) {
     m_fTouchCount += 1;
     return;
@@ -381,7 +386,8 @@ void Scene_StageSelect::Set_RobotSettingClosed() {
 
 void Scene_StageSelect::Set_SceneChange(int kind) {
   if (Dialog_SceneChange::Get()) return;
-  addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_CLOSE, static_cast<SCENE_KIND>(kind)));
+  addChild(Dialog_SceneChange::createLayer(this, SCENECHANGE_CLOSE, static_cast<SCENE_KIND>(kind)),
+           kCoverZOrder);
 }
 
 void Scene_StageSelect::Set_PreviewBackGround() {

@@ -49,6 +49,8 @@ class Scene_StageSelect : public Scene_Instance<Scene_StageSelect> {
   /// The robot setting hint: its scale, z-order, place and frame ranges.
   static constexpr float kHintScale = 1.01f;
   static constexpr int kHintZOrder = 100;
+  /// Scene covers are drawn above everything on the screen, the hint too.
+  static constexpr int kCoverZOrder = kHintZOrder + 1;
   static constexpr int kHintShowEnd = 95;
   static constexpr int kHintButtonStart = 100;
   static constexpr int kHintButtonEnd = 199;

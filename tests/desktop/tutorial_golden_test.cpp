@@ -26,7 +26,7 @@ TEST_F(GoldenTutorial, TheDragPageHalfWayAlongTheFirstHint) {
   for (const Language& l : kLanguages) {
     engine::Device::setLanguage(l.language);
     Start(1, 1, 4);
-    ASSERT_NE(battle->Get_Question(), nullptr);
+    ASSERT_NE(UntilQuestion(), nullptr);
     Tap(battle->Get_Question()->Get_ButtonYes());
     ASSERT_TRUE(UntilClosablePage(1000));
     Tap(Dialog_Tutorial::Get()->Get_CloseButton());

@@ -22,6 +22,7 @@
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_NormalConfirm.h"
 #include "scene/Scene_Game.h"
 #include "scene/Scene_Pause.h"
 #include "sound/Effect_Sound.h"
@@ -83,6 +84,12 @@ class BattleTest : public ::testing::Test {
       Frames(1);
     }
     return game->Get_GameState() == state;
+  }
+  /// Steps until the battle's own question is open (it waits for the opening
+  /// cover); null when it has not come after `limit` frames.
+  Dialog_NormalConfirm* UntilQuestion(int limit = 120) {
+    for (int i = 0; i < limit && !battle->Get_Question(); ++i) Frames(1);
+    return battle->Get_Question();
   }
   std::vector<GameState> StatesSeen() const {
     std::vector<GameState> seen;

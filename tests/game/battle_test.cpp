@@ -184,7 +184,7 @@ TEST_F(Battle, GoingToTheBackgroundPausesTheBattleOnce) {
 
 TEST_F(Battle, TutorialQuestionHoldsTheBattleStillAndBlocksPausing) {
   Start(1, 1);
-  Dialog_NormalConfirm* question = battle->Get_Question();
+  Dialog_NormalConfirm* question = UntilQuestion();
   ASSERT_NE(question, nullptr) << "the first stage always asks";
   Frames(100);
   EXPECT_EQ(game->Get_ReadyDelay(), 0) << "no counter moves under the question";

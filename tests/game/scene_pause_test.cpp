@@ -111,6 +111,39 @@ TEST_F(PauseScene, ResumePopsThePauseAndTheBattleOpensItsOwnCover) {
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+TEST_F(PauseScene, ACancelledPressLeavesNothingPressedAndDoesNothing) {
+  // As the engine cancels a touch when the app goes to the background.
+  struct Case {
+    const char* name;
+    engine::Widget* (*widget)(Scene_Pause*);
+  };
+  const Case cases[] = {
+      {"resume", [](Scene_Pause* p) -> engine::Widget* { return p->Get_ButtonBack(); }},
+      {"quit", [](Scene_Pause* p) -> engine::Widget* { return p->Get_ButtonQuit(); }},
+      {"sound box", [](Scene_Pause* p) -> engine::Widget* { return p->Get_CheckBoxSound(); }},
+  };
+  Scene_Pause* pause = Pause();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Widget* widget = c.widget(pause);
+    ASSERT_NE(widget, nullptr);
+    const bool soundOn = Property_User::Get()->Get_IsPlaySfx();
+    const engine::Size size = widget->contentSize();
+    finger::Down(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
+    Steps(1);
+    EXPECT_TRUE(widget->isHighlighted());
+    engine::Director::instance().events().touchCancelled();
+    Steps(2);
+    EXPECT_FALSE(widget->isHighlighted());
+    EXPECT_EQ(Plays("play", kButtonSound), 0);
+    EXPECT_EQ(Dialog_SceneChange::Get(), nullptr);
+    EXPECT_EQ(pause->Get_ExitConfirm(), nullptr);
+    EXPECT_EQ(Property_User::Get()->Get_IsPlaySfx(), soundOn);
+  }
+  Tap(pause->Get_ButtonBack());
+  EXPECT_NE(Dialog_SceneChange::Get(), nullptr) << "the next tap acts";
+}
+
 TEST_F(PauseScene, QuitAsksFirstAndOnlyYesGoesToTheTitleDroppingTheBattle) {
   Scene_Pause* pause = Pause();
   Tap(pause->Get_ButtonQuit());

@@ -533,6 +533,56 @@ TEST_F(SelectScenes, TheRobotSettingHintComesOnceWithASecondHead) {
   EXPECT_GE(scene->Get_HintTimeline()->currentFrame(), Scene_StageSelect::kHintButtonStart);
 }
 
+TEST_F(SelectScenes, ACoverTakesAwayTheTouchThatIsDownAndNothingStandsAboveItsShutters) {
+  // A finger held on a button or an entry when the back key starts the cover:
+  // its release under the shutters does nothing.
+  struct Case {
+    const char* name;
+    engine::Widget* (*widget)(Scene_StageSelect*);
+  };
+  const Case cases[] = {
+      {"robot setting", [](Scene_StageSelect* s) -> engine::Widget* { return s->Get_ButtonRobotSetting(); }},
+      {"stage entry", [](Scene_StageSelect* s) { return s->Get_StageItems()[1]->Get_StageNode(); }},
+  };
+  Clear(1, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene_StageSelect* scene = Show<Scene_StageSelect>();
+    engine::Widget* widget = c.widget(scene);
+    ASSERT_NE(widget, nullptr);
+    const engine::Vec2 centre = widget->convertToWorldSpace({widget->contentSize().width / 2, 100});
+    const int sounds = ButtonSounds();
+    finger::Down(centre);
+    Steps(1);
+    BackKey();
+    ASSERT_NE(Dialog_SceneChange::Get(), nullptr);
+    EXPECT_FALSE(widget->isHighlighted());
+    Steps(5);
+    finger::Up(centre);
+    Steps(1);
+    EXPECT_EQ(Dialog_RobotSetting::Get(), nullptr);
+    EXPECT_EQ(scene->Get_FocusItem()->Get_StageNum(), 1);
+    EXPECT_EQ(ButtonSounds(), sounds + 1) << "the back key's only";
+    UntilUncovered();
+    ASSERT_NE(Scene_ActSelect::Get(), nullptr);
+  }
+
+  // The robot setting hint, shown, stays below the closing shutters.
+  Property_User::Get()->Set_AddRobotPartsInventory(ROBOTPARTS_HEAD, 1, 1);
+  Scene_StageSelect* scene = Show<Scene_StageSelect>();
+  ASSERT_NE(scene->Get_HintOverlay(), nullptr);
+  BackKey();
+  ASSERT_NE(Dialog_SceneChange::Get(), nullptr);
+  int order = 0, hintAt = -1, coverAt = -1;
+  engine::Director::instance().runningScene()->visitInDrawOrder([&](engine::Node& node) {
+    if (&node == scene->Get_HintOverlay()) hintAt = order;
+    if (&node == Dialog_SceneChange::Get()) coverAt = order;
+    ++order;
+  });
+  ASSERT_GE(hintAt, 0);
+  EXPECT_GT(coverAt, hintAt) << "the shutters are drawn over the hint";
+}
+
 TEST_F(SelectScenes, PlayerPanelShowsLevelExperienceAttackAndSkills) {
   struct Case {
     int level, exp;

@@ -20,7 +20,7 @@ class Tutorial : public BattleTest {
 
   void StartTutorial() {
     Start(1, 1);
-    ASSERT_NE(battle->Get_Question(), nullptr);
+    ASSERT_NE(UntilQuestion(), nullptr);
     Tap(battle->Get_Question()->Get_ButtonYes());
     ASSERT_TRUE(Property_User::Get()->Get_IsTutorialStage());
   }
@@ -198,7 +198,7 @@ TEST_F(Tutorial, WithoutTheTutorialNoStepMovesAndNoPageOpens) {
     SCOPED_TRACE(c.stage);
     Start(1, c.stage);
     if (c.declined) {
-      ASSERT_NE(battle->Get_Question(), nullptr);
+      ASSERT_NE(UntilQuestion(), nullptr);
       const engine::Node* no = engine::LayoutLoader::find(battle->Get_Question(), "button_no");
       ASSERT_NE(no, nullptr);
       Tap(no);

@@ -68,6 +68,10 @@ class EventDispatcher {
   void touchBegan(Vec2 location);
   void touchMoved(Vec2 location);
   void touchEnded(Vec2 location);
+  /// Ends the touch that is down, if any: its claimers hear "cancelled", and
+  /// the finger's further moves and its release reach nobody. The backend
+  /// calls it when the app leaves the foreground; a game may call it to take
+  /// a touch away (nothing while the touch is still being offered to claimers).
   void touchCancelled();
   bool isTouchDown() const { return down_; }
   void keyPressed(int keyCode);
