@@ -98,4 +98,33 @@ TEST_F(TableProgram, AValueOutOfRangeStopsTheStartWithOneLineAndTheProfileUntouc
   }
 }
 
+// What a stage with point_exp -5 used to leave behind: the next start repairs
+// the experience, says so on one line, and the player plays on at their level
+// with their records and parts, instead of starting again at level 1.
+TEST_F(TableProgram, NegativeExperienceSavedEarlierIsRepairedAndTheProfileKept) {
+  std::filesystem::create_directories(saves());
+  ASSERT_TRUE(engine::KeyValueStore::openShared(saves() / "voltaris.store"));
+  const std::string profile =
+      "2:-5:0:1:1:1:0:0:1:1/1/3:6:0/0/1:3/0/1:1/0/1:2/0/1:4/0/1:0/1/1:5:0/1/1:3/0/1:1/0/1:2/0/1:4/0/1:";
+  ASSERT_TRUE(
+      engine::KeyValueStore::shared().set(Property_User::kStoreKey, Table_Game::Get_EncDecryptText(profile)));
+  engine::KeyValueStore::openShared({});
+
+  ASSERT_EQ(run({"--stage", "1-3", "--autoplay", "--seed", "7"}), 0) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.rfind("voltaris: " + (saves() / "voltaris.store").string() + ": ", 0), 0u) << err;
+  EXPECT_NE(err.find("experience -5 is now 0"), std::string::npos) << err;
+
+  // 130 experience from 0 toward level 2's 120; both records and the worn head kept.
+  const Property_User* user = StoredProfile();
+  EXPECT_EQ(user->Get_LoadRepair(), "");
+  EXPECT_EQ(user->Get_LoadProblem(), "");
+  EXPECT_EQ(user->Get_Level(), 3);
+  EXPECT_EQ(user->Get_Exp(), 10);
+  EXPECT_TRUE(user->Get_IsClearStage(1, 1));
+  EXPECT_TRUE(user->Get_IsClearStage(1, 3));
+  ASSERT_NE(user->Get_EquipRobotParts(ROBOTPARTS_HEAD), nullptr);
+  EXPECT_EQ(user->Get_EquipRobotParts(ROBOTPARTS_HEAD)->Get_PartsIndex(), 1);
+}
+
 }  // namespace
