@@ -116,6 +116,7 @@ engine::Node* Object_RobotCombine::Load_Layout(const char* path, int lastFrameNe
   engine::Timeline* played = root ? engine::LayoutLoader::loadTimeline(path, &error) : nullptr;
   std::shared_ptr<engine::TimelineData> stretched;
   *read = root && played;
+  if (*read && !error.empty()) Report_AssetProblem(error);  // a picture it lacks: that node shows nothing
   if (!*read) {
     Report_AssetProblem(error.empty() ? std::string(path) + ": cannot be loaded" : error);
     root = engine::Node::create();
