@@ -177,6 +177,10 @@ std::string Object_RobotCombine::Get_SkyImagePath(int act, bool survival) {
   return kActSkies[static_cast<std::size_t>(act - 1)];
 }
 
+std::vector<std::string> Object_RobotCombine::Get_LayoutPaths() {
+  return {kAssemblyPath, kJointPath};
+}
+
 std::vector<std::string> Object_RobotCombine::Get_SkyImagePaths() {
   return {kActSkies.begin(), kActSkies.end()};
 }

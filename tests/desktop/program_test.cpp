@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "app/Asset_Check.h"
 #include "desktop_app.h"
 #include "engine/director.h"
 #include "engine/texture.h"
@@ -316,8 +317,10 @@ TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndListsEveryFault) {
   std::filesystem::create_directories(dir / "empty-assets");
   const Case cases[] = {
       {dir / "no-assets", {"does not exist"}, 1},
-      // The tables, and both fonts the code sets.
-      {dir / "empty-assets", {"Table/", "Font/NanumBarunGothic.ttf: asset not found"}, 3},
+      // The tables, both fonts the code sets, and every layout the game names.
+      {dir / "empty-assets",
+       {"Table/", "Font/NanumBarunGothic.ttf: asset not found", "Scene/LogoScene.csb: asset not found"},
+       3 + long(Get_LayoutAssetPaths().size())},
       {broken, {"Image/UI/Image/title_logo.png: corrupt PNG", "Sound/music_title.ogg: cut short"}, 2},
   };
   for (const Case& c : cases) {
