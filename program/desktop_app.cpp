@@ -64,6 +64,7 @@ void seedRandom(uint32_t seed) {
 // The battle of --stage, on the saved profile, whatever is unlocked, with
 // every scene made as the game makes it; the program ends when it closes.
 void startBattle(const Options::Stage& stage) {
+  Game_Application::Set_LoadTables();
   Game_Application::Set_SceneFactories();
   Property_User* user = Property_User::Get();
   user->Load_Data();
@@ -78,7 +79,8 @@ void startBattle(const Options::Stage& stage) {
 }
 
 // The first scene: the battle of --stage, or the game from its logo. False,
-// with one line naming the file, when a table file is broken.
+// with one line naming the file, when a table file is broken or a table
+// value is out of range (before anything is loaded or saved).
 bool startGame(const Options& options) {
   if (options.seed) Scene_Game::Set_SeedSource([seed = *options.seed] { return long(seed); });
   try {

@@ -2,21 +2,38 @@
 #include "app/Asset_Check.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
+#include "app/Dialog_SceneChange.h"
 #include "engine/files.h"
 #include "engine/layout.h"
 #include "engine/media_probe.h"
 #include "engine/texture.h"
+#include "object/Object_Car.h"
+#include "object/Object_CityDirection.h"
+#include "object/Object_Monster.h"
+#include "object/Object_Robot.h"
 #include "object/Object_RobotCombine.h"
+#include "scene/Dialog_GameClear.h"
+#include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_GetParts.h"
+#include "scene/Dialog_GetSkill.h"
+#include "scene/Dialog_NormalConfirm.h"
+#include "scene/Dialog_Option.h"
 #include "scene/Dialog_RobotSetting.h"
+#include "scene/Dialog_SurvivalEnd.h"
+#include "scene/Dialog_Tutorial.h"
+#include "scene/Scene_ActSelect.h"
+#include "scene/Scene_Game.h"
+#include "scene/Scene_Logo.h"
+#include "scene/Scene_MoviePlayer.h"
 #include "scene/Scene_Pause.h"
+#include "scene/Scene_StageSelect.h"
 #include "scene/Scene_Title.h"
 #include "table/Table_Car.h"
 #include "table/Table_Check.h"
 #include "table/Table_City.h"
+#include "table/Table_CsbData.h"
 #include "table/Table_Effect.h"
 #include "table/Table_Game.h"
 #include "table/Table_Monster.h"
@@ -26,6 +43,8 @@
 #include "table/Table_RobotPartsInfo.h"
 #include "table/Table_Sound.h"
 #include "table/Table_Text.h"
+#include "ui/UI_Controller.h"
+#include "ui/UI_Hint.h"
 
 namespace {
 
@@ -153,16 +172,52 @@ std::vector<std::string> Get_FontAssetPaths() {
 }
 
 std::vector<std::string> Get_LayoutAssetPaths() {
-  namespace fs = std::filesystem;
-  const fs::path& root = engine::Files::assetRoot();
-  std::vector<std::string> paths;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() == ".csb" && it->is_regular_file(ec)) {
-      paths.push_back(it->path().lexically_relative(root).generic_string());
-    }
+  std::vector<std::string> paths = {
+      Scene_Logo::kLayoutPath,
+      Scene_Title::kLayoutPath,
+      Scene_ActSelect::kLayoutPath,
+      Scene_ActSelect::kPageLayoutPath,
+      Scene_StageSelect::kLayoutPath,
+      Scene_StageSelect::kRowLayoutPath,
+      Scene_StageSelect::kStageLayoutPath,
+      Scene_StageSelect::kHintLayoutPath,
+      Scene_Pause::kLayoutPath,
+      Dialog_SceneChange::kLayoutPath,
+      Dialog_RobotSetting::kLayoutPath,
+      Dialog_NormalConfirm::kLayoutPath,
+      Dialog_Option::kLayoutPath,
+      Dialog_GameClear::kLayoutPath,
+      Dialog_GameFail::kLayoutPath,
+      Dialog_SurvivalEnd::kLayoutPath,
+      Dialog_GetParts::kLayoutPath,
+      Dialog_GetSkill::kLayoutPath,
+      Dialog_Tutorial::kLayoutPath,
+      UI_Hint::kMonsterIconPath,
+      UI_Controller::kBatteryRecoverPath,
+      UI_Controller::kCombineIncreasePath,
+      UI_Controller::kAttackIncreasePath,
+      UI_Controller::kFinisherPath,
+      Object_Monster::kLayoutPath,
+      Object_Monster::kDamagePath,
+      Object_Robot::kLayoutPath,
+  };
+  AddAll(paths, Scene_Game::Get_LayoutPaths());
+  AddAll(paths, Object_Car::Get_LayoutPaths());
+  AddAll(paths, Object_CityDirection::Get_LayoutPaths());
+  AddAll(paths, Object_RobotCombine::Get_LayoutPaths());
+  for (const Index_Movie movie : {MOVIE_OPENING, MOVIE_ACT2, MOVIE_ACT3, MOVIE_ENDING}) {
+    AddAll(paths, {Scene_MoviePlayer::Get_MovieInfo(movie).layoutPath});
+  }
+  // Named by the built-in tables, which need no files to be made.
+  const Table_Effect effects;
+  for (int action = EFFECTACTION_CARJUMP; action <= EFFECTACTION_COMBINESIGN; ++action) {
+    AddAll(paths, {effects.Get_EffectActionPath(Index_EffectAction(action))});
+  }
+  for (int item = CSBDATA_ACT; item <= CSBDATA_ABILITYINFO; ++item) {
+    AddAll(paths, {Table_CsbData::Get_LayoutPath(ITEM_CSBDATA(item))});
   }
   std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
   return paths;
 }
 

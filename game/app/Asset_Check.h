@@ -1,13 +1,14 @@
-// The program's asset check: every table, every layout document under the
-// asset root, and every image, sound and font that the game's code or a
-// layout can ask for, must exist and decode in full: pictures to their last
-// row, sounds to their last sample, fonts drawn with the real font library.
+// The program's asset check: every table, every layout document the game's
+// code and tables name, and every image, sound and font that the game's code
+// or a layout can ask for, must exist and decode in full: pictures to their
+// last row, sounds to their last sample, fonts drawn with the real font
+// library.
 //
-// The lists below grow with the code: a class that loads a new kind of asset
-// adds its paths here, so `voltaris --check-assets` (and its test) keep
-// covering everything the game can load. Layouts need no list: every *.csb
-// file under the root is read, and every picture and font its nodes and its
-// timeline name is checked.
+// The lists below grow with the code: a class that loads a new asset adds
+// its paths here, so `voltaris --check-assets` (and its test) keep covering
+// everything the game can load. Of a layout, every picture and font its nodes
+// and its timeline name is checked too. Files under the asset root that
+// nothing names are not the game's business and are not read.
 #pragma once
 
 #include <ostream>
@@ -22,7 +23,9 @@ std::vector<std::string> Get_ImageAssetPaths();
 std::vector<std::string> Get_SoundAssetPaths();
 /// The fonts the code sets on texts.
 std::vector<std::string> Get_FontAssetPaths();
-/// Every layout document (*.csb) under the asset root, as sorted asset paths.
+/// Every layout document the code and the built-in tables name (scenes,
+/// dialogs, HUDs, battle objects, effects, movies, layout templates), as
+/// sorted asset paths. Needs no tables loaded.
 std::vector<std::string> Get_LayoutAssetPaths();
 /// The text a font must be able to draw: Latin for every font, Hangul too for
 /// the font Korean texts use.

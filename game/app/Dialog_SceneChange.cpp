@@ -117,6 +117,7 @@ void Dialog_SceneChange::Load_Cover() {
   std::string error;
   engine::Node* root = engine::LayoutLoader::loadNode(kLayoutPath, &error);
   engine::Timeline* timeline = root ? engine::LayoutLoader::loadTimeline(kLayoutPath, &error) : nullptr;
+  if (root && timeline && !error.empty()) Report_AssetProblem(error);  // a picture it lacks
   if (timeline && timeline->lastFrame() <= kClosedFrame) {
     Report_AssetProblem(std::string(kLayoutPath) + ": the timeline ends at frame " +
                         std::to_string(timeline->lastFrame()) + "; a scene cover needs frames past " +

@@ -2,6 +2,7 @@
 #include "app/Game_Application.h"
 
 #include "app/Dialog_SceneChange.h"
+#include "app/Game_AssetReport.h"
 #include "engine/director.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
@@ -13,6 +14,8 @@
 #include "scene/Scene_StageSelect.h"
 #include "scene/Scene_Title.h"
 #include "sound/Effect_Sound.h"
+#include "table/Table_Check.h"
+#include "table/Table_Game.h"
 
 engine::Size Game_Application::Get_DesignSizeForFrame(engine::Size frame) {
   if (frame == engine::Size{768, 1024} || frame == engine::Size{1536, 2048}) return {960, 1280};
@@ -51,7 +54,14 @@ void Game_Application::Set_SceneFactories() {
   Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
 }
 
+void Game_Application::Set_LoadTables() {
+  const Table_Game* tables = Get_CheckedTables();
+  for (const std::string& problem : tables->Get_CsbDataTable()->Get_LoadProblems())
+    Report_AssetProblem(problem);
+}
+
 bool Game_Application::Set_Launch() {
+  Set_LoadTables();
   Set_ScreenSetting();
   Set_SceneFactories();
   engine::Scene* logo = Scene_Logo::createScene();

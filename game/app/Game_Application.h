@@ -31,8 +31,15 @@ class Game_Application {
   static void Set_ScreenSetting();
   /// Tells the scene change how each scene kind is made.
   static void Set_SceneFactories();
-  /// The launch: the screen setting, the factories, and the logo scene (with
-  /// the letterbox cover) run as the first scene. True when it started.
+  /// The tables, read and checked before any scene or profile uses them:
+  /// throws Table_Error (one line naming the file, and for a value out of
+  /// range the row and the field) when the game cannot start on them; a
+  /// broken layout template is reported once (Game_AssetReport.h) and the
+  /// game goes on without it.
+  static void Set_LoadTables();
+  /// The launch: the tables (Set_LoadTables, which may throw), the screen
+  /// setting, the factories, and the logo scene (with the letterbox cover)
+  /// run as the first scene. True when it started.
   static bool Set_Launch();
 
   /// The app left the foreground.

@@ -7,13 +7,21 @@
 #include "engine/layout.h"
 
 Game_Layout Load_Layout(const std::string& path) {
-  std::string error;
-  Game_Layout layout;
-  layout.node = engine::LayoutLoader::loadNode(path, &error);
-  layout.timeline = layout.node ? engine::LayoutLoader::loadTimeline(path, &error) : nullptr;
-  if (layout.node && layout.timeline) return layout;
-  Report_AssetProblem(error.empty() ? path + ": cannot be loaded" : error);
-  return {};
+  engine::LayoutResult loaded = engine::LayoutLoader::load(path);
+  std::string error = loaded.error;
+  engine::Timeline* timeline = loaded ? engine::LayoutLoader::loadTimeline(path, &error) : nullptr;
+  if (!loaded || !timeline) {
+    Report_AssetProblem(error.empty() ? path + ": cannot be loaded" : error);
+    return {};
+  }
+  // The tree is made without the pictures it lacks: it shows that much less,
+  // and says so on one line per layout (the asset check lists every one).
+  if (!loaded.warnings.empty()) {
+    const std::size_t more = loaded.warnings.size() - 1;
+    Report_AssetProblem(loaded.warnings.front() +
+                        (more ? " (and " + std::to_string(more) + " more in this layout)" : ""));
+  }
+  return {loaded.node.handToPool(), timeline};
 }
 
 Game_Layout Load_LayoutOrStandIn(const std::string& path) {

@@ -1,7 +1,9 @@
 // Loading a layout's tree together with a timeline over it, as every animated
 // battle object and sign does. A layout that is missing or broken is reported
 // once (Game_AssetReport.h); the caller chooses whether it then goes without
-// it or plays an empty stand-in that ends at once.
+// it or plays an empty stand-in that ends at once. Pictures the layout names
+// but the assets lack are reported once too (the first one, and how many more),
+// and their nodes show nothing.
 #pragma once
 
 #include <string>

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "app/Game_AssetReport.h"
 #include "engine/sprite.h"
+#include "engine/texture.h"
 #include "object/Effect_Object.h"
 #include "table/Table_Game.h"
 
@@ -25,7 +27,8 @@ Effect_CarDiss::Effect_CarDiss() {
   const std::string line = Table_Game::Get()->Get_EffectTable()->Get_EffectImagePath(EFFECT_PARTICLE_LINE);
   for (int i = 0; i < 4; ++i) {
     Effect_Object* particle = Effect_Object::create();
-    engine::Sprite* sprite = engine::Sprite::create(line);
+    engine::Sprite* sprite = engine::Sprite::create();
+    if (!sprite->setTexture(line)) Report_AssetProblem(engine::TextureCache::shared().lastError());
     sprite->setAnchorPoint({0.5f, 0});
     const int angle = Table_Random::Get_RandomInt(0, 360);
     sprite->setRotation(static_cast<float>(angle));

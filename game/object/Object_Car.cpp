@@ -61,6 +61,10 @@ constexpr std::array<INDEX_SFXSOUND, 5> kSplitSounds = {SFX_CAR_SPLIT0, SFX_CAR_
 
 }  // namespace
 
+std::vector<std::string> Object_Car::Get_LayoutPaths() {
+  return {kCarReactPath, kOrbPath, kReactBurstPath, kItemBoxPath};
+}
+
 Object_Car* Object_Car::create(Index_Car car, engine::Vec2 cellPosition) {
   return engine::autoreleased<Object_Car>(car, cellPosition);
 }

@@ -10,6 +10,9 @@
 // once it reports itself dead.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/Game_Orvo.h"
 #include "engine/sprite.h"
 #include "property/Property_Game.h"
@@ -36,6 +39,8 @@ class Object_Car : public Game_Orvo {
   /// A new piece of kind `car` for the cell whose bottom-left corner is
   /// `cellPosition`; it starts 100 points left of the cell, sliding in.
   static Object_Car* create(Index_Car car, engine::Vec2 cellPosition);
+  /// The layout files it loads (for the asset check).
+  static std::vector<std::string> Get_LayoutPaths();
   Object_Car(Index_Car car, engine::Vec2 cellPosition);
 
   /// The effects, then the handler of the car state.

@@ -51,6 +51,10 @@ int Random(int n) {
 
 }  // namespace
 
+std::vector<std::string> Object_CityDirection::Get_LayoutPaths() {
+  return {kAssistBotPath};
+}
+
 Object_CityDirection* Object_CityDirection::create(engine::Size size) {
   return engine::autoreleased<Object_CityDirection>(size);
 }

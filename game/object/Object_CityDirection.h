@@ -30,6 +30,8 @@ class Object_CityDirection : public Game_Orvo {
  public:
   /// A new director (autoreleased) for an area of `size` points; it becomes Get().
   static Object_CityDirection* create(engine::Size size);
+  /// The layout files it loads (for the asset check).
+  static std::vector<std::string> Get_LayoutPaths();
   explicit Object_CityDirection(engine::Size size);
   ~Object_CityDirection() override;
 

@@ -96,6 +96,7 @@ void Object_Monster::Load_Shared() {
   std::string error;
   engine::Node* node = engine::LayoutLoader::loadNode(kLayoutPath, &error);
   engine::Timeline* timeline = node ? engine::LayoutLoader::loadTimeline(kLayoutPath, &error) : nullptr;
+  if (node && timeline && !error.empty()) Report_AssetProblem(error);  // a picture it lacks
   if (timeline && timeline->lastFrame() < kLastChange.end) {
     // Too short to reach the death's end, the monster would never die.
     Report_AssetProblem(std::string(kLayoutPath) + ": the timeline ends at frame " +

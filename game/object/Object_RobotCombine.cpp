@@ -116,6 +116,7 @@ engine::Node* Object_RobotCombine::Load_Layout(const char* path, int lastFrameNe
   engine::Timeline* played = root ? engine::LayoutLoader::loadTimeline(path, &error) : nullptr;
   std::shared_ptr<engine::TimelineData> stretched;
   *read = root && played;
+  if (*read && !error.empty()) Report_AssetProblem(error);  // a picture it lacks: that node shows nothing
   if (!*read) {
     Report_AssetProblem(error.empty() ? std::string(path) + ": cannot be loaded" : error);
     root = engine::Node::create();
@@ -174,6 +175,10 @@ void Object_RobotCombine::Set_JointSky(bool layoutRead) {
 std::string Object_RobotCombine::Get_SkyImagePath(int act, bool survival) {
   if (survival || act < 1 || act > static_cast<int>(kActSkies.size())) return {};
   return kActSkies[static_cast<std::size_t>(act - 1)];
+}
+
+std::vector<std::string> Object_RobotCombine::Get_LayoutPaths() {
+  return {kAssemblyPath, kJointPath};
 }
 
 std::vector<std::string> Object_RobotCombine::Get_SkyImagePaths() {

@@ -42,6 +42,8 @@ class Object_RobotCombine : public Game_Orvo {
   static std::string Get_SkyImagePath(int act, bool survival);
   /// Every sky picture the code may put in, for the asset check.
   static std::vector<std::string> Get_SkyImagePaths();
+  /// The layout files it loads (for the asset check).
+  static std::vector<std::string> Get_LayoutPaths();
 
   // For tests and tools that look at the sequence.
   int Get_FrameCounter() const { return m_nFrameCounter; }

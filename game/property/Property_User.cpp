@@ -42,7 +42,8 @@ struct SaveData {
 // Walks the colon-separated items of a save text, naming each fault it finds.
 class ItemReader {
  public:
-  explicit ItemReader(std::vector<std::string> items) : items_(std::move(items)) {}
+  ItemReader(std::vector<std::string> items, std::vector<std::string>& repairs)
+      : items_(std::move(items)), repairs_(repairs) {}
 
   bool Int(const char* what, int& value, std::string& fault) {
     if (!Has(what, fault)) return false;
@@ -67,8 +68,14 @@ class ItemReader {
     int count = 0;
     const std::string countName = std::string("number of ") + what;
     if (!Int(countName.c_str(), count, fault)) return false;
+    // A count below zero can only mean no records; it stands if the rest of the text reads whole.
+    if (count < 0) {
+      repairs_.push_back("item " + std::to_string(next_) + " (" + countName + ") " + std::to_string(count) +
+                         " is read as 0");
+      count = 0;
+    }
     const std::size_t left = items_.size() - next_;
-    if (count < 0 || static_cast<std::size_t>(count) > left) {
+    if (static_cast<std::size_t>(count) > left) {
       fault = "item " + std::to_string(next_) + " announces " + std::to_string(count) + " " + what +
               " but only " + std::to_string(left) + " items follow";
       return false;
@@ -102,15 +109,17 @@ class ItemReader {
   std::string Where() const { return "item " + std::to_string(next_ + 1); }
 
   std::vector<std::string> items_;
+  std::vector<std::string>& repairs_;
   std::size_t next_ = 0;
 };
 
-bool ReadSaveText(const std::string& plain, SaveData& data, std::string& fault) {
+bool ReadSaveText(const std::string& plain, SaveData& data, std::string& fault,
+                  std::vector<std::string>& repairs) {
   if (plain.empty() || plain.back() != ':') {
     fault = "the text does not end with a colon (it was cut short or is not a profile)";
     return false;
   }
-  ItemReader reader(Table_Game::StringSplit(plain, ":"));
+  ItemReader reader(Table_Game::StringSplit(plain, ":"), repairs);
   return reader.Int("level", data.level, fault) && reader.Int("experience", data.exp, fault) &&
          reader.Int("survival score", data.survivalScore, fault) &&
          reader.Bool("play sfx", data.playSfx, fault) && reader.Bool("play music", data.playMusic, fault) &&
@@ -140,30 +149,34 @@ bool CheckPart(const std::array<int, 3>& part, const char* list, std::size_t pos
   return true;
 }
 
+// A counter brought into [min, max] when it lies outside; the repair is described in `repairs`.
+void Clamp(const char* what, int& value, int min, int max, std::vector<std::string>& repairs) {
+  const int repaired = std::clamp(value, min, max);
+  if (repaired == value) return;
+  repairs.push_back(std::string(what) + " " + std::to_string(value) + " is now " + std::to_string(repaired));
+  value = repaired;
+}
+
 // The values must be ones the tables know, so no screen looks up a stage, a
-// level or a part that does not exist.
-bool CheckSaveData(const SaveData& data, std::string& fault) {
+// level or a part that does not exist. A value that has one right reading
+// (a counter outside its bounds, a star count other than the game's 0 or 3
+// where any other number reads as cleared) is repaired in `data` and
+// described in `repairs` instead: nothing else of the profile is lost for it.
+bool CheckSaveData(SaveData& data, std::string& fault, std::vector<std::string>& repairs) {
   const Table_Game* tables = Table_Game::Get();
   const int maxLevel = tables->Get_LevelTable()->Get_MaxLevel();
   if (data.level < 1 || data.level > maxLevel) {
     fault = "level " + std::to_string(data.level) + " is not 1 to " + std::to_string(maxLevel);
     return false;
   }
-  if (data.exp < 0 || data.exp > kMaxCounter) {
-    fault = "experience " + std::to_string(data.exp) + " is not 0 to " + std::to_string(kMaxCounter);
-    return false;
-  }
-  if (data.survivalScore < 0 || data.survivalScore > kMaxCounter) {
-    fault = "survival score " + std::to_string(data.survivalScore) + " is not 0 to " +
-            std::to_string(kMaxCounter);
-    return false;
-  }
+  Clamp("experience", data.exp, 0, kMaxCounter, repairs);
+  Clamp("survival score", data.survivalScore, 0, kMaxCounter, repairs);
   const Table_Stage* stages = tables->Get_StageTable();
   // Only the story acts are won and recorded; the last act is survival, which ends only by losing. A
   // record there would open an act after it that does not exist.
   const int storyActs = stages->Get_MaxAct() - 1;
   for (std::size_t i = 0; i < data.stages.size(); ++i) {
-    const auto& [act, stage, stars] = data.stages[i];
+    auto& [act, stage, stars] = data.stages[i];
     const std::string name = "stage record " + std::to_string(i + 1) + " (" +
                              property_savetext::WriteRecord(act, stage, stars) + ")";
     if (act < 1 || act > storyActs) {
@@ -176,9 +189,11 @@ bool CheckSaveData(const SaveData& data, std::string& fault) {
               std::to_string(stages->Get_MaxStageOfAct(act));
       return false;
     }
+    // Any star count but 0 reads as a clear, and every clear records three.
     if (stars < 0 || stars > kMaxStars) {
-      fault = name + ": star count " + std::to_string(stars) + " is not 0 to 3";
-      return false;
+      repairs.push_back(name + ": star count " + std::to_string(stars) + " is now " +
+                        std::to_string(kMaxStars));
+      stars = kMaxStars;
     }
   }
   const Table_Robot* robot = tables->Get_RobotTable();
@@ -242,14 +257,20 @@ void Property_User::Clear() {
 void Property_User::Load_Data() {
   m_bLoadedInformation = true;
   m_LoadProblem.clear();
+  m_LoadRepair.clear();
   const std::string stored = engine::KeyValueStore::shared().getString(kStoreKey);
   if (stored.empty()) {
     Set_NewProfile();
   } else {
-    std::string fault;
-    if (!Set_SaveText(Table_Game::Get_EncDecryptText(stored), &fault)) {
+    std::string fault, repaired;
+    if (!Set_SaveText(Table_Game::Get_EncDecryptText(stored), &fault, &repaired)) {
       Set_KeepUnreadable(stored, fault);
       Set_NewProfile();
+    } else if (!repaired.empty()) {
+      // Nothing is written now: the repaired values reach the store with the next save.
+      m_LoadRepair = StoreName() + ": the saved profile under \"" + kStoreKey +
+                     "\" had values out of range (" + repaired + "); the rest of it is kept";
+      Report(m_LoadRepair);
     }
   }
   // Anything but one digit is no act end; which acts may end is checked when asked.
@@ -334,12 +355,17 @@ std::string Property_User::Get_SaveText() const {
   return text;
 }
 
-bool Property_User::Set_SaveText(const std::string& plainText, std::string* error) {
+bool Property_User::Set_SaveText(const std::string& plainText, std::string* error, std::string* repaired) {
   SaveData data;
   std::string fault;
-  if (!ReadSaveText(plainText, data, fault) || !CheckSaveData(data, fault)) {
+  std::vector<std::string> repairs;
+  if (!ReadSaveText(plainText, data, fault, repairs) || !CheckSaveData(data, fault, repairs)) {
     if (error) *error = fault;
     return false;
+  }
+  if (repaired) {
+    repaired->clear();
+    for (const std::string& repair : repairs) *repaired += (repaired->empty() ? "" : "; ") + repair;
   }
   m_nLevel = data.level;
   m_nExp = data.exp;

@@ -6,11 +6,16 @@
 //
 // The stored text is outside input. A text that cannot be read back whole (too
 // few or too many items, a record without exactly three numbers, a count beyond
-// the text, a value the tables do not know, a counter out of range, a slot with
-// no part worn) is never half-loaded: it is kept byte for byte under
-// "userinfo.unreadable" (or ".2", ".3" ... when an earlier, different one is
-// kept there already), one message names the store and the fault, and the game
-// goes on with a new profile.
+// the text, a value the tables do not know, a slot with no part worn) is never
+// half-loaded: it is kept byte for byte under "userinfo.unreadable" (or ".2",
+// ".3" ... when an earlier, different one is kept there already), one message
+// names the store and the fault, and the game goes on with a new profile.
+// A value out of range that has one right reading is repaired instead, and the
+// rest of the profile kept: experience or the survival score below 0 or
+// beyond a billion is brought inside, a count of records below zero is no
+// records, and a star count other than 0 to 3 (any but 0 reads as cleared) is
+// the clear's 3. One message names the store and every repair; nothing is
+// written until the next save.
 #pragma once
 
 #include <functional>
@@ -63,8 +68,11 @@ class Property_User {
   std::string Get_SaveText() const;
   /// Replaces the saved fields with those of a plain save text, all or nothing:
   /// false, with the fault in `error` and the profile untouched, when the text
-  /// cannot be read back. Checks values against the table registry.
-  bool Set_SaveText(const std::string& plainText, std::string* error = nullptr);
+  /// cannot be read back. Checks values against the table registry; values
+  /// repaired on the way (see the file comment) are described in `repaired`
+  /// ("; " between them, empty when none was).
+  bool Set_SaveText(const std::string& plainText, std::string* error = nullptr,
+                    std::string* repaired = nullptr);
   /// The saved fields of a first start: level 1, no experience, both sounds on,
   /// the five starting parts (index 0, level 1) owned and worn.
   void Set_NewProfile();
@@ -79,8 +87,10 @@ class Property_User {
   int Get_PendingActEnd() const;
   /// The message of the last Load_Data that set aside an unreadable text; empty otherwise.
   const std::string& Get_LoadProblem() const { return m_LoadProblem; }
-  /// Where load and save problems are told, one line each; standard error,
-  /// after "voltaris: ", by default. An empty function restores the default.
+  /// The message of the last Load_Data that repaired values out of range; empty otherwise.
+  const std::string& Get_LoadRepair() const { return m_LoadRepair; }
+  /// Where load and save problems are told, one line each; standard error by
+  /// default, after "voltaris: ". An empty function restores the default.
   static void Set_ProblemReporter(std::function<void(const std::string&)> reporter);
 
   // --- progress ---
@@ -178,5 +188,6 @@ class Property_User {
   std::vector<std::unique_ptr<Property_Robot>> m_InventoryList;
   std::vector<std::unique_ptr<Property_Robot>> m_EquipList;
   std::string m_LoadProblem;
+  std::string m_LoadRepair;
   bool m_bSaveFailing = false;  // the last save failed and said so
 };

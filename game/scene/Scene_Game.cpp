@@ -89,6 +89,10 @@ engine::Vec2 ToNode(const engine::Node* node, engine::Vec2 world) {
 
 }  // namespace
 
+std::vector<std::string> Scene_Game::Get_LayoutPaths() {
+  return {kGameLayout, kReadySignPath, kAttackSignPath, kItemLetterPath, kFinishSignPath, kWarningPath};
+}
+
 engine::Scene* Scene_Game::createScene() {
   const engine::Vec2 gravity{0, -900};
   engine::Scene* scene = makeScene(&gravity);

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Scene_Parent.h"
 #include "engine/events.h"
@@ -36,6 +38,8 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   /// A new battle scene (with its physics world) for the selected act and
   /// stage, or survival when the profile says so.
   static engine::Scene* createScene();
+  /// The layout files it loads (for the asset check).
+  static std::vector<std::string> Get_LayoutPaths();
 
   /// Builds the battle (run by create()).
   bool init() override;

@@ -64,8 +64,8 @@ void Scene_Logo::Set_Preload() {
     std::string error;
     if (preload.timeline) {
       Load_Layout(path);
-    } else if (!engine::LayoutLoader::loadNode(path, &error)) {
-      Report_AssetProblem(error);
+    } else if (engine::LayoutLoader::loadNode(path, &error) == nullptr || !error.empty()) {
+      Report_AssetProblem(error);  // broken, or a picture it lacks
     }
   }
   for (Index_Effect image : {EFFECT_CURSOR_GREEN, EFFECT_CURSOR_WHITE, EFFECT_PARTICLE_CIRCLE,

@@ -1,7 +1,11 @@
 // Content check of the game tables; see Table_Check.h.
 #include "table/Table_Check.h"
 
+#include <iomanip>
+#include <limits>
 #include <set>
+#include <sstream>
+#include <utility>
 
 #include "table/Table_Error.h"
 #include "table/Table_Game.h"
@@ -12,6 +16,48 @@ namespace {
 constexpr int kAllPartsCount = 106;
 constexpr int kAttackRecordLevels = 8;
 constexpr int kLongestHint = 5;
+
+// The allowed values of one number of a table row.
+struct Range {
+  const char* field;
+  int min;
+  int max;
+};
+
+// Every number the game computes with has a range, wide around the shipped
+// values and narrow enough that what the game makes of them stays far inside
+// int: experience gained on a clear, the damage of a hit (attack x damage
+// percent / 100 x attack percent / 100, half as much again with combo power),
+// the hit points a blow takes away.
+constexpr Range kStageExp{"point_exp", 0, 100000};
+// -1 is what the battle takes for "no monster left", so no monster may have it.
+constexpr Range kMonsterIndex{"index", 0, 999};
+constexpr Range kMonsterHp{"hp", 1, 1000000};
+// Points from the battle view's origin: a monster placed further off is never seen.
+constexpr Range kMonsterX{"x", -2000, 2000};
+constexpr Range kMonsterY{"y", -2000, 2000};
+constexpr Range kReqExp{"reqexp", 1, 1000000};
+constexpr Range kAttack{"attack", 1, 100000};
+constexpr Range kSkillLevel{"skilllevel", 1, 6};
+// Cars tapped in one finisher window; a demand beyond any finger's reach could never be met.
+constexpr Range kFinishPoint{"finishpoint", 1, 1000};
+constexpr Range kDamagePercent{"damagepercent", 1, 1000};
+constexpr Range kAttackPercent{"attack_percent", 0, 1000};
+
+static_assert(static_cast<long long>(kAttack.max) * kDamagePercent.max * kAttackPercent.max / 10000 * 3 / 2 <
+                  std::numeric_limits<int>::max() / 2,
+              "the strongest hit must stay far inside int");
+static_assert(static_cast<long long>(kMonsterHp.max) < (1 << 24), "hit points are held exactly in a float");
+
+// The fault of `value` when it lies outside `range`, naming the row and the field; empty otherwise.
+std::string OutOfRange(const std::string& row, const Range& range, double value,
+                       const std::string& field = {}) {
+  if (value >= range.min && value <= range.max) return "";
+  std::ostringstream fault;
+  fault << row << ": " << (field.empty() ? range.field : field) << " " << std::setprecision(12) << value
+        << " is out of range (" << range.min << " to " << range.max << ")";
+  return fault.str();
+}
 
 std::string StageName(int act, int stage) {
   return "Table/stagemonstertable: act " + std::to_string(act) + " stage " + std::to_string(stage);
@@ -34,6 +80,7 @@ std::string CheckStage(const Table_Game& tables, int act, int stage) {
     return where + ": hint lengths " + std::to_string(info->Get_HintMin()) + " to " +
            std::to_string(info->Get_HintMax()) + " (1 <= min <= max <= 5 expected)";
   }
+  if (std::string fault = OutOfRange(where, kStageExp, info->Get_StageExp()); !fault.empty()) return fault;
   const std::vector<Index_Car> garage = info->Get_CarGarage();
   if (garage.empty()) return where + ": has no cars";
   std::set<int> seen;
@@ -51,9 +98,60 @@ std::string CheckStage(const Table_Game& tables, int act, int stage) {
   return "";
 }
 
+std::string CheckMonster(const Table_MonsterInfo& monster) {
+  const std::string where = "Table/stagemonstertable: monster " + std::to_string(monster.Get_MonsterIndex());
+  if (monster.Get_MonsterType() != 0 && monster.Get_MonsterType() != 1) return where + ": type is not 0 or 1";
+  for (const auto& [range, value] :
+       {std::pair{kMonsterIndex, static_cast<double>(monster.Get_MonsterIndex())},
+        std::pair{kMonsterHp, static_cast<double>(monster.Get_MaxHpPoint())},
+        std::pair{kMonsterX, static_cast<double>(monster.Get_MonsterXpos())},
+        std::pair{kMonsterY, static_cast<double>(monster.Get_MonsterYpos())}}) {
+    if (std::string fault = OutOfRange(where, range, value); !fault.empty()) return fault;
+  }
+  return "";
+}
+
+std::string CheckLevel(const Table_LevelInfo& info, int entry) {
+  const std::string where = "Table/leveltable: entry " + std::to_string(entry);
+  if (info.Get_Level() != entry) return where + ": has level " + std::to_string(info.Get_Level());
+  for (const auto& [range, value] :
+       {std::pair{kReqExp, info.Get_ReqExp()}, std::pair{kAttack, info.Get_Attack()},
+        std::pair{kSkillLevel, info.Get_SkillLevel()}, std::pair{kFinishPoint, info.Get_FinishPoint()}}) {
+    if (std::string fault = OutOfRange(where, range, value); !fault.empty()) return fault;
+  }
+  return "";
+}
+
+std::string CheckAttackRecord(const Table_Robot& robot, int level) {
+  const std::string where = "Table/robotparts: attack record of level " + std::to_string(level);
+  const Table_RobotAttackInfo* record = robot.Get_RobotAttackInfo(level);
+  if (record == nullptr) return "Table/robotparts: no attack record for level " + std::to_string(level);
+  const std::vector<int>& percents = record->Get_AttackPercentList();
+  if (percents.empty()) return where + ": has no attack percent";
+  if (std::string fault = OutOfRange(where, kDamagePercent, record->Get_DamagePercent()); !fault.empty()) {
+    return fault;
+  }
+  for (std::size_t hit = 0; hit < percents.size(); ++hit) {
+    const std::string field = std::string(kAttackPercent.field) + "[" + std::to_string(hit) + "]";
+    if (std::string fault = OutOfRange(where, kAttackPercent, percents[hit], field); !fault.empty()) {
+      return fault;
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string Find_TableFault(const Table_Game& tables) {
+  // The monsters first: a stage's fault may only be that it names one that does not exist.
+  const Table_Monster* monsters = tables.Get_MonsterTable();
+  if (monsters->Get_MonsterInfo(Table_Monster::kFinalMonsterIndex) == nullptr) {
+    return "Table/stagemonstertable: the final monster (index 39) is missing";
+  }
+  for (const Table_MonsterInfo* m : monsters->Get_MonsterList()) {
+    if (std::string fault = CheckMonster(*m); !fault.empty()) return fault;
+  }
+
   const Table_Stage* stages = tables.Get_StageTable();
   if (stages->Get_MaxAct() != 4) {
     return "Table/stagemonstertable: " + std::to_string(stages->Get_MaxAct()) +
@@ -71,26 +169,10 @@ std::string Find_TableFault(const Table_Game& tables) {
     return "Table/stagemonstertable: act 3 has no stage 11, where the final monster comes";
   }
 
-  const Table_Monster* monsters = tables.Get_MonsterTable();
-  if (monsters->Get_MonsterInfo(Table_Monster::kFinalMonsterIndex) == nullptr) {
-    return "Table/stagemonstertable: the final monster (index 39) is missing";
-  }
-  for (const Table_MonsterInfo* m : monsters->Get_MonsterList()) {
-    const std::string where = "Table/stagemonstertable: monster " + std::to_string(m->Get_MonsterIndex());
-    if (m->Get_MaxHpPoint() <= 0) return where + ": has no hit points";
-    if (m->Get_MonsterType() != 0 && m->Get_MonsterType() != 1) return where + ": type is not 0 or 1";
-  }
-
   const Table_Level* levels = tables.Get_LevelTable();
   if (levels->Get_LevelCount() == 0) return "Table/leveltable: has no levels";
   for (int k = 1; k <= levels->Get_LevelCount(); ++k) {
-    const Table_LevelInfo* info = levels->Get_Levelinfo(k);
-    const std::string where = "Table/leveltable: entry " + std::to_string(k);
-    if (info->Get_Level() != k) return where + ": has level " + std::to_string(info->Get_Level());
-    if (info->Get_ReqExp() <= 0) return where + ": needs no experience";
-    if (info->Get_SkillLevel() < 1 || info->Get_SkillLevel() > 6) return where + ": skill level not 1 to 6";
-    if (info->Get_Attack() <= 0) return where + ": has no attack";
-    if (info->Get_FinishPoint() <= 0) return where + ": has no finish point";
+    if (std::string fault = CheckLevel(*levels->Get_Levelinfo(k), k); !fault.empty()) return fault;
   }
 
   const Table_Robot* robot = tables.Get_RobotTable();
@@ -108,14 +190,18 @@ std::string Find_TableFault(const Table_Game& tables) {
            std::to_string(kAllPartsCount) + ")";
   }
   for (int level = 1; level <= kAttackRecordLevels; ++level) {
-    const Table_RobotAttackInfo* record = robot->Get_RobotAttackInfo(level);
-    if (record == nullptr) return "Table/robotparts: no attack record for level " + std::to_string(level);
-    if (record->Get_AttackPercentList().empty()) {
-      return "Table/robotparts: attack record of level " + std::to_string(level) + " has no attack percent";
-    }
+    if (std::string fault = CheckAttackRecord(*robot, level); !fault.empty()) return fault;
   }
-  // Last, so that a fault here means the data tables themselves are sound.
-  return tables.Get_CsbDataTable()->Get_LoadError();
+  return "";
+}
+
+Table_Game* Get_CheckedTables() {
+  Table_Game* tables = Table_Game::Get();
+  const std::string fault = Find_TableFault(*tables);
+  if (fault.empty()) return tables;
+  // No game may start on these tables, and a later Get() must not hand them out unchecked.
+  Table_Game::Clear();
+  throw Table_Error(fault);
 }
 
 bool Check_Tables(std::ostream& out, std::ostream& err) {
@@ -126,7 +212,9 @@ bool Check_Tables(std::ostream& out, std::ostream& err) {
     err << error.what() << "\n";
     return false;
   }
-  const std::string fault = Find_TableFault(*tables);
+  // The layout templates last, so that a fault there means the data tables themselves are sound.
+  std::string fault = Find_TableFault(*tables);
+  if (fault.empty()) fault = tables->Get_CsbDataTable()->Get_LoadError();
   if (!fault.empty()) {
     err << fault << "\n";
     return false;

@@ -27,15 +27,18 @@ Table_CsbData::Table_CsbData() {
     const engine::LayoutResult layout = engine::LayoutLoader::load(kTemplates[i].path);
     if (!layout) {
       if (loadError_.empty()) loadError_ = layout.error;
+      loadProblems_.push_back(layout.error);
       continue;
     }
     engine::Node* panel = engine::LayoutLoader::find(layout.node.get(), kTemplates[i].panel);
     if (panel == nullptr) {
-      if (loadError_.empty()) {
-        loadError_ = std::string(kTemplates[i].path) + ": no node named \"" + kTemplates[i].panel + "\"";
-      }
+      const std::string fault =
+          std::string(kTemplates[i].path) + ": no node named \"" + kTemplates[i].panel + "\"";
+      if (loadError_.empty()) loadError_ = fault;
+      loadProblems_.push_back(fault);
       continue;
     }
+    loadProblems_.insert(loadProblems_.end(), layout.warnings.begin(), layout.warnings.end());
     // Keep the panel alone, without the file's root, so the template is just the panel.
     panels_[i] = engine::Ref<engine::Node>(panel);
     panel->removeFromParent(false);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/ref.h"
@@ -14,7 +15,9 @@ class Table_CsbData {
  public:
   /// Loads the three layout files and keeps their named panels. A file that is
   /// missing or broken, or lacks its panel, leaves that template empty and its
-  /// message in Get_LoadError(); the asset check reports it.
+  /// message in Get_LoadError(); a picture a template lacks leaves it without
+  /// that picture. Every such message is kept in Get_LoadProblems(), which the
+  /// start of the game reports (this table reports nothing itself).
   Table_CsbData();
   ~Table_CsbData();
 
@@ -22,6 +25,8 @@ class Table_CsbData {
   engine::Node* Get_CsbData(ITEM_CSBDATA item) const;
   /// The first load fault, or the empty string when all three templates loaded.
   const std::string& Get_LoadError() const { return loadError_; }
+  /// Every fault and missing picture of the three loads, in load order, one message each.
+  const std::vector<std::string>& Get_LoadProblems() const { return loadProblems_; }
 
   /// The layout file and the child name of a template (empty for a value outside the list).
   static std::string Get_LayoutPath(ITEM_CSBDATA item);
@@ -30,4 +35,5 @@ class Table_CsbData {
  private:
   std::array<engine::Ref<engine::Node>, 3> panels_;
   std::string loadError_;
+  std::vector<std::string> loadProblems_;
 };

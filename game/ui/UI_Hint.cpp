@@ -260,7 +260,10 @@ void UI_Hint::Set_HintRow(const std::vector<Index_Car>& hint) {
   float width = 0;
   for (Index_Car car : hint) {
     m_DisplayedHint.push_back(car);
-    engine::Sprite* picture = engine::Sprite::create(cars->Get_CarImagePath(car));
+    engine::Sprite* picture = engine::Sprite::create();
+    if (!picture->setTexture(cars->Get_CarImagePath(car))) {
+      Report_AssetProblem(engine::TextureCache::shared().lastError());
+    }
     picture->setScale(kCarScale);
     picture->setAnchorPoint({0, 0.5f});
     picture->setPosition(width, kRowHeight / 2);
@@ -333,7 +336,7 @@ void UI_Hint::Update_CarFlyEnd() {
 
 void UI_Hint::Set_BarPicture(engine::ProgressBar* bar, int tag) {
   if (bar->tag() == tag) return;
-  bar->loadTexture(kBarImages[tag]);
+  if (!bar->loadTexture(kBarImages[tag])) Report_AssetProblem(bar->imageError());
   bar->setTag(tag);
 }
 

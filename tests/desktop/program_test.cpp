@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "app/Asset_Check.h"
 #include "desktop_app.h"
 #include "engine/director.h"
 #include "engine/texture.h"
@@ -343,8 +344,10 @@ TEST_F(ProgramTest, CheckAssetsPassesOnTheBuiltAssetsAndListsEveryFault) {
       {dir / "assets-file",
        {"voltaris: the assets folder " + (dir / "assets-file").string() + " is not a folder"},
        1},
-      // The tables, and both fonts the code sets.
-      {dir / "empty-assets", {"Table/", "Font/NanumBarunGothic.ttf: asset not found"}, 3},
+      // The tables, both fonts the code sets, and every layout the game names.
+      {dir / "empty-assets",
+       {"Table/", "Font/NanumBarunGothic.ttf: asset not found", "Scene/LogoScene.csb: asset not found"},
+       3 + long(Get_LayoutAssetPaths().size())},
       {broken, {"Image/UI/Image/title_logo.png: corrupt PNG", "Sound/music_title.ogg: cut short"}, 2},
   };
   for (const Case& c : cases) {

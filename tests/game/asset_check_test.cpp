@@ -79,14 +79,38 @@ TEST_F(AssetCheckTest, EveryBuiltAssetAndEveryLayoutPassesTheCheck) {
   EXPECT_NE(out.str().find("fonts: 2 checked"), std::string::npos) << out.str();
 }
 
-TEST_F(AssetCheckTest, LayoutsAreFoundInEveryFolderUnderTheRoot) {
+// The layouts checked are those the code and the tables name, not whatever
+// *.csb files lie in the folder: every one of them deployed, a missing one a
+// fault of its own, a file nothing names left alone.
+TEST_F(AssetCheckTest, TheLayoutsCheckedAreTheOnesTheGameNames) {
+  std::vector<std::string> deployed;
+  for (const auto& entry : fs::recursive_directory_iterator(VOLTARIS_ASSET_DIR)) {
+    if (entry.path().extension() == ".csb") {
+      deployed.push_back(entry.path().lexically_relative(VOLTARIS_ASSET_DIR).generic_string());
+    }
+  }
+  std::sort(deployed.begin(), deployed.end());
+  EXPECT_EQ(Get_LayoutAssetPaths(), deployed);
+
   useCopy();
-  WriteFile(copy / "Deep/Er/Nested.csb", "{}");
-  WriteFile(copy / "Deep/notes.txt", "{");
-  const auto layouts = Get_LayoutAssetPaths();
-  EXPECT_NE(std::find(layouts.begin(), layouts.end(), "Deep/Er/Nested.csb"), layouts.end());
-  EXPECT_NE(std::find(layouts.begin(), layouts.end(), "Scene/TitleScene.csb"), layouts.end());
-  EXPECT_EQ(std::find(layouts.begin(), layouts.end(), "Deep/notes.txt"), layouts.end());
+  // One of each kind that no other check used to notice: a dialog, a scene, a board piece, a
+  // movie, the stage list's hint and a battle effect.
+  const char* const removed[] = {
+      "Dialog/GameClearDialog.csb", "Scene/GameScene.csb",          "UserNode/Orb.csb",
+      "UserNode/Movie/Ending.csb",  "UserNode/tutorial_custom.csb", "UserNode/Effect/Warning.csb"};
+  for (const char* layout : removed) fs::remove(copy / layout);
+  WriteFile(copy / "Deep/Er/Nested.csb", "{");
+  std::ostringstream out, err;
+  EXPECT_FALSE(Check_Assets(out, err));
+  const std::string faults = err.str();
+  for (const char* layout : removed) {
+    EXPECT_NE(faults.find(std::string(layout) + ": asset not found"), std::string::npos) << layout << "\n"
+                                                                                         << faults;
+  }
+  EXPECT_EQ(faults.find("Nested.csb"), std::string::npos) << faults;
+  EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), std::size(removed)) << faults;
+  EXPECT_NE(out.str().find("layouts: " + std::to_string(deployed.size()) + " checked"), std::string::npos)
+      << out.str();
 }
 
 TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
@@ -121,7 +145,7 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
   WriteFile(copy / "Font/garbage_all.ttf", WithGarbageTables(font, {}));
   WriteFile(copy / "Font/latin_only.ttf", pixelFont);
   // A layout naming those fonts and, in its timeline, a missing picture; and a broken layout.
-  WriteFile(copy / "Check/Fonts.csb", R"({ "nodes": [
+  WriteFile(copy / "UserNode/Effect/Warning.csb", R"({ "nodes": [
     { "type": "text", "text": "A", "font": "Font/garbage_glyf.ttf" },
     { "type": "text", "text": "A", "font": "Font/garbage_hmtx.ttf" },
     { "type": "text", "text": "A", "font": "Font/garbage_all.ttf" },
@@ -129,7 +153,7 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
     { "type": "sprite", "name": "flag", "image": "Image/Car/object_car0.png" } ],
   "timeline": { "duration": 10, "tracks": [ { "node": "flag", "property": "image", "keys": [
     { "frame": 0, "value": "Image/Car/object_car0.png" }, { "frame": 5, "value": "Image/missing_key.png" } ] } ] } })");
-  WriteFile(copy / "Check/Broken.csb", "{ \"nodes\": [");
+  WriteFile(copy / "UserNode/Orb.csb", "{ \"nodes\": [");
 
   const char* const expected[] = {
       "Image/Car/object_car5.png: asset not found",
@@ -145,9 +169,10 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
       "Font/garbage_glyf.ttf: the glyph for U+0021 does not load",
       "Font/garbage_hmtx.ttf: the glyph for U+0020 advances",
       "Font/garbage_all.ttf: the font does not open",
-      "Font/latin_only.ttf: has no glyph for U+D55C (named by Check/Fonts.csb nodes[3].children[0])",
+      "Font/latin_only.ttf: has no glyph for U+D55C (named by UserNode/Effect/Warning.csb "
+      "nodes[3].children[0])",
       "Image/missing_key.png: asset not found under",
-      "Check/Broken.csb: line 1",
+      "UserNode/Orb.csb: line 1",
   };
   std::ostringstream out, err;
   EXPECT_FALSE(Check_Assets(out, err));
@@ -157,7 +182,8 @@ TEST_F(AssetCheckTest, EveryBrokenAssetIsNamedOnALineOfItsOwn) {
                         " (named by Scene/StageSelectScene.csb nodes["),
             std::string::npos)
       << faults;
-  EXPECT_NE(faults.find("(named by Check/Fonts.csb timeline.tracks[0].keys[1])"), std::string::npos)
+  EXPECT_NE(faults.find("(named by UserNode/Effect/Warning.csb timeline.tracks[0].keys[1])"),
+            std::string::npos)
       << faults;
   EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), std::size(expected)) << faults;
 }

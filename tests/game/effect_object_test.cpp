@@ -5,13 +5,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "app/Game_AssetReport.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/layout.h"
 #include "engine/scene.h"
+#include "engine/texture.h"
 #include "object/Effect_ActionObject.h"
+#include "object/Effect_CarDiss.h"
 #include "object/Effect_Object.h"
+#include "table/Table_Game.h"
 
 namespace {
 
@@ -99,6 +105,20 @@ TEST_F(EffectObjects, MissingLayoutShowsNothingAndEndsAtOnce) {
   scene->addChild(effect);
   EXPECT_TRUE(effect->Get_RootNode()->children().empty());
   EXPECT_TRUE(effect->Get_Dead());
+}
+
+TEST_F(EffectObjects, ACarDissolveWithoutItsParticlePictureSaysSoOnce) {
+  engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+  Table_Game::Get();
+  engine::Files::setAssetRoot(root.string());  // no pictures here
+  engine::TextureCache::shared().clear();
+  std::vector<std::string> problems;
+  Set_AssetProblemSink([&problems](const std::string& message) { problems.push_back(message); });
+  scene->addChild(Effect_CarDiss::create());
+  scene->addChild(Effect_CarDiss::create());
+  Set_AssetProblemSink(nullptr);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("Image/Effect/ParticleEffect/particle_line.png: ", 0), 0u) << problems[0];
 }
 
 TEST_F(EffectObjects, ParticleMovesAlongItsCompassAngle) {

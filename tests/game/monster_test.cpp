@@ -428,6 +428,11 @@ TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
        R"({"nodes": [{"name": "Monster", "children": [{"type": "sprite", "name": "00"}]}],
            "timeline": {"duration": 100}})",
        "UserNode/MonsterAnimation.csb: the timeline ends at frame 100"},
+      {"a layout without one of its pictures",
+       R"({"nodes": [{"name": "Monster", "children": [{"type": "sprite", "name": "00"}]},
+                     {"type": "sprite", "name": "dust", "image": "Image/Effect/dust_gone.png"}],
+           "timeline": {"duration": 700}})",
+       "UserNode/MonsterAnimation.csb: nodes[1].image: Image/Effect/dust_gone.png: asset not found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -463,10 +468,12 @@ TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
     EXPECT_EQ(layout, 1);
     EXPECT_EQ(picture, 1) << "the picture is missing";
     EXPECT_EQ(game->Get_MonsterKillCount(), 2);
-    // Later monsters find the real layout again (not this one, still cached).
+    // Later monsters find the real layout again, not this folder's one still in the caches.
     Object_Monster::Clear();
     engine::LayoutLoader::purgeCache();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+    engine::LayoutLoader::purgeCache();
+    engine::TextureCache::shared().clear();
     std::filesystem::remove_all(root);
   }
 }

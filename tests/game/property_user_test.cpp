@@ -257,18 +257,16 @@ TEST_F(PropertyUser, UnreadableTextsStartANewProfileAndAreKeptAside) {
       {"plus sign", "+1:40:0:1:1:1:0:0:0:0" + tail, "item 1 (level)"},
       {"number beyond int", "1:99999999999:0:1:1:1:0:0:0:0" + tail, "item 2"},
       {"count beyond the text", "1:40:0:1:1:1:0:0:1000000:0" + tail, "announces 1000000 stage records"},
-      {"negative count", "1:40:0:1:1:1:0:0:-1:0" + tail, "announces -1"},
+      // A negative count stands for no records only when the rest then reads whole.
+      {"negative count before a record", "1:40:0:1:1:1:0:0:-1:1/1/3:0" + tail,
+       "item 10 (number of owned parts)"},
       {"items left over", kExample + "7:", "unexpected items"},
       {"level 0", "0:40:0:1:1:1:0:0:0:0" + tail, "level 0"},
       {"level above the table", "9999:40:0:1:1:1:0:0:0:0" + tail, "level 9999"},
-      {"negative experience", "1:-5:0:1:1:1:0:0:0:0" + tail, "experience -5"},
-      {"experience that would overflow", "1:2147483647:0:1:1:1:0:0:0:0" + tail, "experience 2147483647"},
-      {"negative survival score", "1:0:-1:1:1:1:0:0:0:0" + tail, "survival score -1"},
       {"act outside the table", "1:0:0:1:1:1:0:0:1:9/1/3:0" + tail, "act 9"},
       {"a won survival stage", "1:0:0:1:1:1:0:0:1:4/1/3:0" + tail, "act 4 is not a story act"},
       {"act 0", "1:0:0:1:1:1:0:0:1:0/1/3:0" + tail, "act 0"},
       {"stage outside its act", "1:0:0:1:1:1:0:0:1:1/99/3:0" + tail, "has stages 1 to"},
-      {"too many stars", "1:0:0:1:1:1:0:0:1:1/1/4:0" + tail, "star count 4"},
       {"slot outside 0 to 4", "1:0:0:1:1:1:0:0:0:1:7/0/1" + tail, "slot 7"},
       {"part index beyond its slot", "1:0:0:1:1:1:0:0:0:1:0/500/1" + tail, "has parts 0 to"},
       {"negative part index", "1:0:0:1:1:1:0:0:0:1:0/-1/1" + tail, "has parts 0 to"},
@@ -298,6 +296,68 @@ TEST_F(PropertyUser, UnreadableTextsStartANewProfileAndAreKeptAside) {
     EXPECT_EQ(Store().getString(Property_User::kUnreadableKey), stored);
     ASSERT_TRUE(engine::KeyValueStore::openShared(file_));
     EXPECT_EQ(Store().getString(Property_User::kUnreadableKey), stored);
+  }
+}
+
+TEST_F(PropertyUser, AValueOutOfRangeWithOneRightReadingIsRepairedAndTheRestKept) {
+  // kExample after its first two items (level 1, 40 experience), and after its eight plain items.
+  const std::string afterExp = kExample.substr(std::string("1:40:").size());
+  const std::string afterScore = kExample.substr(std::string("1:40:0:").size());
+  const std::string parts = kExample.substr(kExample.find(":5:"));
+  struct Case {
+    const char* name;
+    std::string plain;
+    int level, exp, survivalScore;
+    std::size_t stageRecords;
+    const char* repair;  // part of the message
+  };
+  const std::vector<Case> cases = {
+      // What a stage with point_exp -5 used to save.
+      {"negative experience", "1:-5:" + afterExp, 1, 0, 0, 1, "experience -5 is now 0"},
+      {"experience that would overflow", "1:2147483647:" + afterExp, 1, 1000000000, 0, 1,
+       "experience 2147483647 is now 1000000000"},
+      {"negative survival score", "1:40:-1:" + afterScore, 1, 40, 0, 1, "survival score -1 is now 0"},
+      {"survival score beyond a billion", "1:40:2000000000:" + afterScore, 1, 40, 1000000000, 1,
+       "survival score 2000000000 is now 1000000000"},
+      {"too many stars", "1:40:0:1:1:1:0:0:1:1/1/4" + parts, 1, 40, 0, 1, "star count 4 is now 3"},
+      {"negative stars", "1:40:0:1:1:1:0:0:1:1/1/-2" + parts, 1, 40, 0, 1, "star count -2 is now 3"},
+      {"negative count", "1:40:0:1:1:1:0:0:-1" + parts, 1, 40, 0, 0,
+       "item 9 (number of stage records) -1 is read as 0"},
+      {"two at once", "1:-5:-1:" + afterScore, 1, 0, 0, 1,
+       "experience -5 is now 0; survival score -1 is now 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store().remove(Property_User::kUnreadableKey);
+    StorePlain(c.plain);
+    const std::string stored = Store().getString(Property_User::kStoreKey);
+    reported_.clear();
+    Property_User* user = Reload();
+    // Said once, naming the store; nothing set aside, nothing written.
+    ASSERT_EQ(reported_.size(), 1u);
+    EXPECT_EQ(reported_[0], user->Get_LoadRepair());
+    EXPECT_NE(user->Get_LoadRepair().find(c.repair), std::string::npos) << user->Get_LoadRepair();
+    EXPECT_NE(user->Get_LoadRepair().find(file_.string()), std::string::npos) << user->Get_LoadRepair();
+    EXPECT_EQ(user->Get_LoadProblem(), "");
+    EXPECT_EQ(Store().getString(Property_User::kStoreKey), stored);
+    EXPECT_FALSE(Store().get(Property_User::kUnreadableKey).has_value());
+    // The repaired values, and the records and parts kept.
+    EXPECT_EQ(user->Get_Level(), c.level);
+    EXPECT_EQ(user->Get_Exp(), c.exp);
+    EXPECT_EQ(user->Get_SurvivalScore(), c.survivalScore);
+    ASSERT_EQ(user->Get_StageList().size(), c.stageRecords);
+    if (c.stageRecords) {
+      EXPECT_TRUE(user->Get_IsClearStage(1, 1));
+      EXPECT_EQ(user->Get_ClearStage(1, 1)->Get_StarCount(), 3);
+    }
+    ExpectStartingParts(user->Get_InventoryList());
+    ExpectStartingParts(user->Get_EquipList());
+    // The next save keeps the repair, and the start after it has nothing to say.
+    ASSERT_TRUE(user->Save_Data());
+    reported_.clear();
+    user = Reload();
+    EXPECT_TRUE(reported_.empty()) << reported_.front();
+    EXPECT_EQ(user->Get_Exp(), c.exp);
   }
 }
 

@@ -5,14 +5,19 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/files.h"
 #include "table/Table_Check.h"
+#include "table/Table_Error.h"
 #include "table/Table_Game.h"
 #include "table/Table_Text.h"
 
@@ -54,10 +59,9 @@ std::string Name(const Table_StageInfo* s) {
 }
 
 TEST_F(ShippedTables, PassTheAssetCheck) {
-  // The layout templates are checked last, and deployed by the layout build;
-  // without them the data tables must still be sound.
+  EXPECT_EQ(Find_TableFault(*tables_), "");
+  // The layout templates are deployed by the layout build; without them the data tables must still be sound.
   if (!engine::Files::exists("UserNode/ActNode.csb")) {
-    EXPECT_EQ(Find_TableFault(*tables_).rfind("UserNode/ActNode.csb: ", 0), 0u) << Find_TableFault(*tables_);
     GTEST_SKIP() << "layouts are not in the asset folder; checked the data tables only";
   }
   std::ostringstream out, err;
@@ -258,6 +262,126 @@ TEST_F(ShippedTables, AttackRecordsForEveryAttackLevel) {
     EXPECT_FALSE(record->Get_AttackPercentList().empty()) << level;
     EXPECT_GT(record->Get_AttackPercent(100, 0), 0) << level;
   }
+}
+
+// The shipped tables with one value changed, in an asset folder of their own:
+// every number the game computes with has a range, and a value outside it
+// stops the start with one line naming the table file, the row and the field.
+class OneTableValueChanged : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("voltaris_ranges_" + std::to_string(getpid()));
+    std::filesystem::create_directories(root_ / "Table");
+    for (const char* name : {"stagemonstertable", "leveltable", "robotparts"}) {
+      std::ifstream in(std::filesystem::path(VOLTARIS_ASSET_DIR) / "Table" / name, std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      shipped_[name] = Table_Game::Get_EncDecryptText(bytes.str());
+    }
+    engine::Files::setAssetRoot(root_);
+  }
+  void TearDown() override {
+    Table_Game::Clear();
+    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+    std::filesystem::remove_all(root_);
+  }
+  // Writes the shipped tables, with `from` replaced by `to` in table `name`
+  // (`from` must occur exactly once there; an empty one changes nothing).
+  void WriteTables(const std::string& name, const std::string& from, const std::string& to) {
+    for (const auto& [file, plain] : shipped_) {
+      std::string text = plain;
+      if (file == name && !from.empty()) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from << " is not unique";
+        text.replace(at, from.size(), to);
+      }
+      std::ofstream(root_ / "Table" / file, std::ios::binary | std::ios::trunc)
+          << Table_Game::Get_EncDecryptText(text);
+    }
+  }
+  // The message the start stops with, or "" when it may go on.
+  static std::string StartFault() {
+    Table_Game::Clear();
+    try {
+      Get_CheckedTables();
+    } catch (const Table_Error& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  std::filesystem::path root_;
+  std::map<std::string, std::string> shipped_;
+};
+
+TEST_F(OneTableValueChanged, AValueOutOfRangeStopsTheStartNamingTheRowAndTheField) {
+  struct Case {
+    const char* table;
+    std::string from, to;
+    std::string fault;  // the whole message; "" when the value is accepted
+  };
+  const std::string monster0 = "{\"index\": 0, \"name\": \"GRUBLOX\", \"type\": 0,";
+  const std::string monster5 = "{\"index\": 5, \"name\": \"PYLOX\", \"type\": 0,";
+  const Case cases[] = {
+      // Experience rewards: a negative one would be saved as negative experience.
+      {"stagemonstertable", "\"point_exp\": 130", "\"point_exp\": -5",
+       "Table/stagemonstertable: act 1 stage 3: point_exp -5 is out of range (0 to 100000)"},
+      {"stagemonstertable", "\"point_exp\": 130", "\"point_exp\": 2147483647",
+       "Table/stagemonstertable: act 1 stage 3: point_exp 2147483647 is out of range (0 to 100000)"},
+      {"stagemonstertable", "\"point_exp\": 130", "\"point_exp\": 100000", ""},
+      {"stagemonstertable", "\"point_exp\": 130", "\"point_exp\": 0", ""},
+      // Monster indexes: -1 is what the battle takes for "no monster".
+      {"stagemonstertable", monster0, "{\"index\": -1, \"name\": \"GRUBLOX\", \"type\": 0,",
+       "Table/stagemonstertable: monster -1: index -1 is out of range (0 to 999)"},
+      {"stagemonstertable", monster5 + " \"path\": \"Image/Monster/monster_05.png\"",
+       "{\"index\": 5, \"name\": \"PYLOX\", \"type\": 2, \"path\": \"Image/Monster/monster_05.png\"",
+       "Table/stagemonstertable: monster 5: type is not 0 or 1"},
+      {"stagemonstertable", "\"hp\": 110,", "\"hp\": 0,",
+       "Table/stagemonstertable: monster 5: hp 0 is out of range (1 to 1000000)"},
+      {"stagemonstertable", "\"hp\": 110,", "\"hp\": 2147483647,",
+       "Table/stagemonstertable: monster 5: hp 2147483648 is out of range (1 to 1000000)"},
+      {"stagemonstertable", "\"hp\": 110,", "\"hp\": 1,", ""},
+      {"stagemonstertable", "\"hp\": 110, \"exp\": 28, \"x\": 20,", "\"hp\": 110, \"exp\": 28, \"x\": -5000,",
+       "Table/stagemonstertable: monster 5: x -5000 is out of range (-2000 to 2000)"},
+      // A car kind outside the 18 is refused as the file is read.
+      {"stagemonstertable",
+       "\"car\": [0, 1, 2, 3],\n            \"giftparts\": [\n              {\"partstype\": "
+       "\"HEAD\", \"partsname\": \"DIVEDUD-1\"}",
+       "\"car\": [0, 1, 2, 30],\n            \"giftparts\": [\n              {\"partstype\": \"HEAD\", "
+       "\"partsname\": \"DIVEDUD-1\"}",
+       "Table/stagemonstertable: StageEdit.act[0].stage[0].car[3]: car 30 is not one of 0 to 17"},
+      // The level curve: experience needed, attack, skill and finish points.
+      {"leveltable", "{\"level\": 3, \"reqexp\": 130,", "{\"level\": 3, \"reqexp\": -1,",
+       "Table/leveltable: entry 3: reqexp -1 is out of range (1 to 1000000)"},
+      {"leveltable", "\"attack\": 49,", "\"attack\": 2147483647,",
+       "Table/leveltable: entry 3: attack 2147483647 is out of range (1 to 100000)"},
+      {"leveltable", "\"skilllevel\": 1, \"finishpoint\": 17}", "\"skilllevel\": 7, \"finishpoint\": 17}",
+       "Table/leveltable: entry 3: skilllevel 7 is out of range (1 to 6)"},
+      {"leveltable", "\"finishpoint\": 17}", "\"finishpoint\": 0}",
+       "Table/leveltable: entry 3: finishpoint 0 is out of range (1 to 1000)"},
+      {"leveltable", "\"finishpoint\": 17}", "\"finishpoint\": 1000}", ""},
+      // Damage and attack percents of the attack records.
+      {"robotparts", "\"damagepercent\": 120", "\"damagepercent\": 0",
+       "Table/robotparts: attack record of level 2: damagepercent 0 is out of range (1 to 1000)"},
+      {"robotparts", "\"damagepercent\": 120", "\"damagepercent\": 1e300",
+       "Table/robotparts: attack record of level 2: damagepercent 2147483648 is out of range (1 to 1000)"},
+      {"robotparts", "\"attack_percent\": [15, 15, 15, 15, 20, 20]",
+       "\"attack_percent\": [15, 15, 15, 15, -20, 20]",
+       "Table/robotparts: attack record of level 6: attack_percent[4] -20 is out of range (0 to 1000)"},
+      {"robotparts", "\"attack_percent\": [15, 15, 15, 15, 20, 20]", "\"attack_percent\": []",
+       "Table/robotparts: attack record of level 6: has no attack percent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    WriteTables(c.table, c.from, c.to);
+    EXPECT_EQ(StartFault(), c.fault);
+  }
+  // A start refused leaves no registry behind: a later Get() reads the files again.
+  WriteTables("leveltable", "\"finishpoint\": 17}", "\"finishpoint\": 0}");
+  EXPECT_NE(StartFault(), "");
+  WriteTables("leveltable", "", "");
+  EXPECT_EQ(Find_TableFault(*Table_Game::Get()), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the survival count, the enemy's hit points, and the state it chooses once the
 // flying cars have been shown leaving.
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -226,6 +227,25 @@ TEST_F(HintHud, AHintPanelWithoutTheEnemyBarIsReportedAndThePlayGoesOn) {
   EXPECT_NE(assetProblems[0].find("progressbar_enemy_life"), std::string::npos);
   NewHint({INDEX_CAR_1});
   EXPECT_EQ(hint->Get_HintPictures().size(), 1u);
+}
+
+TEST_F(HintHud, ACarPictureTheRowLacksIsReportedOnceAndTheRowStillShowsTheHint) {
+  Build();
+  const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "hint_hud_no_pictures";
+  std::filesystem::create_directories(empty);
+  engine::Files::setAssetRoot(empty);
+  engine::TextureCache::shared().clear();
+  NewHint({INDEX_CAR_1, INDEX_CAR_2, INDEX_CAR_1});
+  NewHint({INDEX_CAR_2});
+  EXPECT_EQ(hint->Get_HintPictures().size(), 1u);
+  for (const char* picture : {"Image/Car/object_car0.png", "Image/Car/object_car1.png"}) {
+    EXPECT_EQ(std::count_if(assetProblems.begin(), assetProblems.end(),
+                            [picture](const std::string& message) { return message.rfind(picture, 0) == 0; }),
+              1)
+        << picture;
+  }
+  engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+  engine::TextureCache::shared().clear();
 }
 
 TEST_F(HintHud, MonsterIconsEndAt676WithTheMarkerOfTheirType) {
