@@ -4,6 +4,7 @@
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
 #include "engine/director.h"
+#include "engine/texture.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "scene/Scene_ActSelect.h"
@@ -61,6 +62,8 @@ void Game_Application::Set_LoadTables() {
 }
 
 bool Game_Application::Set_Launch() {
+  // A picture whose pixels fail only when first drawn is told as any broken asset is.
+  engine::Texture::setDecodeProblemHook(&Report_AssetProblem);
   Set_LoadTables();
   Set_ScreenSetting();
   Set_SceneFactories();

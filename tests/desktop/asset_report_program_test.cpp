@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "program_run.h"
@@ -31,6 +34,31 @@ class AssetReportProgram : public ProgramRun {
     return assets;
   }
 };
+
+// The PNG at `path` with its compressed pixels made garbage under a correct
+// checksum: the file reads whole at load and fails only when it is decoded.
+std::string GarbledPixels(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), {});
+  auto u32 = [&png](std::size_t at) {
+    return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+           uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
+  };
+  for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + u32(at)) {
+    if (png.compare(at + 4, 4, "IDAT") != 0) continue;
+    const std::size_t length = u32(at);
+    for (std::size_t i = 0; i < length; ++i) png[at + 8 + i] = char(0xA5 ^ (i & 0xff));
+    uint32_t crc = 0xffffffffu;
+    for (std::size_t i = at + 4; i < at + 8 + length; ++i) {
+      crc ^= uint8_t(png[i]);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xffffffffu;
+    for (int i = 0; i < 4; ++i) png[at + 8 + length + std::size_t(i)] = char(crc >> (24 - 8 * i));
+    break;
+  }
+  return png;
+}
 
 TEST_F(AssetReportProgram, EachLayoutWithoutAPictureSaysSoOnce) {
   struct Case {
@@ -72,6 +100,25 @@ TEST_F(AssetReportProgram, EachLayoutWithoutAPictureSaysSoOnce) {
     })) << err;
   }
   EXPECT_EQ(lines.size(), std::size(cases)) << err;
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose pixels fail only when first drawn is said like the others:
+// one line of the program's own, naming the file.
+TEST_F(AssetReportProgram, APictureThatFailsOnlyWhenDrawnSaysSoOnce) {
+  const std::string picture = "Image/UI/Image/logo_studio.png";
+  const std::filesystem::path assets = AssetsWithout({picture});
+  std::ofstream(assets / picture, std::ios::binary)
+      << GarbledPixels(std::filesystem::path(VOLTARIS_ASSET_DIR) / picture);
+  ASSERT_EQ(run({"--frames", "8", "--screenshot", (dir / "logo.png").string()}, assets.string()), 0) << err;
+  std::vector<std::string> lines;
+  std::istringstream said(err);
+  for (std::string line; std::getline(said, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u) << err;
+  EXPECT_EQ(lines[0].rfind("voltaris: " + picture + ": corrupt PNG", 0), 0u) << err;
 }
 
 }  // namespace
