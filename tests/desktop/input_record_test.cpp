@@ -32,8 +32,12 @@ namespace {
 using voltaris::InputEvent;
 using voltaris::InputKind;
 
+// A folder of the running test's own: CTest runs the tests of this file side
+// by side, and two recordings at one path would be one torn file.
 std::filesystem::path outputDir() {
-  const auto dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "input_record_test";
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto dir = std::filesystem::path(VOLTARIS_TEST_OUTPUT_DIR) / "input_record_test" /
+                   (std::string(test->test_suite_name()) + "." + test->name());
   std::filesystem::create_directories(dir);
   return dir;
 }
