@@ -149,6 +149,11 @@ void Property_Game::Set_BatteryPoint(int battery) {
   m_nBatteryPoint = battery;
 }
 
+bool Property_Game::Set_LoseBattery() {
+  Set_BatteryPoint(std::max(m_nBatteryPoint - 1, 0));
+  return m_nBatteryPoint > 0;
+}
+
 void Property_Game::Set_EnergyPoint(int energy) {
   m_nEnergyPoint = std::max(energy, 0);
   if (m_nEnergyPoint < m_nEnergyLimit) return;

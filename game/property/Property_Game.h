@@ -149,6 +149,8 @@ class Property_Game {
   int Get_BatteryPoint() const { return m_nBatteryPoint; }
   /// Stores the battery; a value lower than the current one breaks the combo (combo point 0).
   void Set_BatteryPoint(int battery);
+  /// A hint ran out: one battery point lost (none below 0); true while any is left.
+  bool Set_LoseBattery();
   int Get_EnergyPoint() const { return m_nEnergyPoint; }
   /// Stores the energy (negative as 0). On reaching the limit: the robot may be
   /// assembled; once it has appeared, a normal attack is requested, or on every
@@ -287,6 +289,11 @@ class Property_Game {
   float Get_MonsterHpPercentage() const;
   int Get_MonsterKillCount() const { return m_nMonsterKillCount; }
   void Set_AddMonsterKillCount() { ++m_nMonsterKillCount; }
+  /// The monster's death is over: it is dead and counts as killed.
+  void Set_MonsterKilled() {
+    m_bMonsterDead = true;
+    ++m_nMonsterKillCount;
+  }
 
   // --- result ---
   bool Get_GameWin() const { return m_bGameWin; }

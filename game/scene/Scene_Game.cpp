@@ -602,8 +602,7 @@ void Scene_Game::Update_System_GAMESTATE_GAME_PLAY() {
   Ease_HintPanel(kHintRestY);
   if (game->Get_HintTimePercentage() <= 0) {
     m_pUiEffectPanel->setVisible(true);
-    game->Set_BatteryPoint(std::max(game->Get_BatteryPoint() - 1, 0));
-    if (game->Get_BatteryPoint() > 0) {
+    if (game->Set_LoseBattery()) {
       m_pDamageEffect->play(0, false);
       game->Set_UiQuakeDelay(Property_Global::Get()->Get_DamageDelay());
       Show_RedAlert(Table_Action::Create_RedAlert_Damage());

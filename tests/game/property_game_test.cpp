@@ -393,6 +393,66 @@ TEST_F(PropertyGame, TheHudEmptiesOnlyAFullGaugeAndTheRecoveryRefillsTheBattery)
   EXPECT_FALSE(game->Get_Recover());
 }
 
+TEST_F(PropertyGame, BlowsCarryTheComboBonusAndTheFinisherItsFixedDamage) {
+  struct Case {
+    const char* name;
+    bool combo;
+    bool finisher;
+    int damage;
+    int hpLost;
+    bool flash;
+    bool red;
+  };
+  const Case cases[] = {
+      {"a plain blow", false, false, 101, 101, false, false},
+      {"a combo blow strikes half again as hard", true, false, 101, 151, true, false},
+      {"a finisher blow", false, true, 5, 999, false, true},
+      {"a finisher blow in a combo still flashes", true, true, 5, 999, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Property_Game::Clear();
+    game = Property_Game::Get();
+    if (c.combo) {
+      game->Set_EnergyLimit(1);
+      game->Set_EnergyPoint(1);  // the robot may be assembled: picks raise the combo
+      for (int i = 0; i < Property_Global::Get()->Get_ComboLimit(); ++i) SolveOnePick();
+      ASSERT_TRUE(game->Get_ComboPower());
+    }
+    game->Set_MonsterArrive(5000, 5000);
+    game->Set_RobotHit(c.damage, c.finisher);
+    EXPECT_EQ(game->Get_MonsterHP(), 5000 - c.hpLost);
+    EXPECT_TRUE(game->Get_MonsterHit());
+    EXPECT_EQ(game->Get_FlashDelay() > 0, c.flash);
+    EXPECT_EQ(game->Get_MonsterRed(), c.red);
+  }
+}
+
+TEST_F(PropertyGame, BeforeTheRobotStandsAssistBotsCannotFinishAMonster) {
+  game->Set_MonsterArrive(100, 30);
+  EXPECT_EQ(game->Get_MonsterMaxHP(), 100);
+  game->Set_AssistBotHit(50);
+  EXPECT_TRUE(game->Get_MonsterRed());
+  EXPECT_EQ(game->Get_MonsterHP(), 0);
+  game->Set_MonsterHoldOut();
+  EXPECT_EQ(game->Get_MonsterHP(), 1);
+  EXPECT_FALSE(game->Get_MonsterHPZero());
+
+  game->Set_RobotAppear(true);
+  game->Set_AssistBotHit(50);
+  game->Set_MonsterHoldOut();
+  EXPECT_EQ(game->Get_MonsterHP(), 0) << "the robot in the city: the monster may fall";
+}
+
+TEST_F(PropertyGame, AHintRunningOutCostsABatteryPointDownToNone) {
+  game->Set_BatteryPoint(2);
+  EXPECT_TRUE(game->Set_LoseBattery());
+  EXPECT_EQ(game->Get_BatteryPoint(), 1);
+  EXPECT_FALSE(game->Set_LoseBattery());
+  EXPECT_FALSE(game->Set_LoseBattery());
+  EXPECT_EQ(game->Get_BatteryPoint(), 0);
+}
+
 TEST_F(PropertyGame, TutorialStepsMoveOnOnlyFromTheirOwnStepOnTheTutorialStage) {
   game->Set_TutorialStep(TUTORIALSTEP_THIRDHINT);
   EXPECT_FALSE(game->Set_TutorialStepOn(TUTORIALSTEP_THIRDHINT, TUTORIALSTEP_ROBOTCOMBINE));
