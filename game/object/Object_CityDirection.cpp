@@ -170,7 +170,7 @@ void Object_CityDirection::Update_Robot() {
   switch (game->Get_GameState()) {
     case GAMESTATE_ROBOTAPPEAR:
       enter(ROBOTSTATE_GAMEAPPEARS);
-      if (m_pRobot->Get_RobotState() == ROBOTSTATE_GAMEIDLE) game->Set_GameState(GAMESTATE_ATTACKTEXT);
+      if (m_pRobot->Get_RobotState() == ROBOTSTATE_GAMEIDLE) game->Set_RobotAppearEnd();
       break;
     case GAMESTATE_ROBOTATTACK: {
       // Attack levels 1 to 6 (and beyond) step through the special attacks.
@@ -224,15 +224,10 @@ void Object_CityDirection::Set_MonsterAppear() {
   addChild(m_pMonster, Table_Game::Get()->Get_CityTable()->Get_ZOrderMonster());
   // Survival monsters all take the same beating (decided by the mode, not the act number).
   if (Property_User::Get()->Get_SurvivalMode() || game->Get_ActNum() == kSurvivalAct) {
-    game->Set_MonsterMaxHP(kSurvivalMonsterHp);
-    game->Set_MonsterHP(kSurvivalMonsterHp);
+    game->Set_MonsterArrive(kSurvivalMonsterHp, kSurvivalMonsterHp);
   } else {
-    game->Set_MonsterMaxHP(m_pMonster->Get_MonsterMaxHp());
-    game->Set_MonsterHP(m_pMonster->Get_MonsterHp());
+    game->Set_MonsterArrive(m_pMonster->Get_MonsterMaxHp(), m_pMonster->Get_MonsterHp());
   }
-  game->Set_MonsterDead(false);
-  // Each monster's finisher starts from an empty gauge; a failed try's taps stay for the retry.
-  game->Set_FinishPowerPoint(0);
 }
 
 void Object_CityDirection::Call_AssistBot(int which) {
@@ -276,15 +271,12 @@ void Object_CityDirection::Update_AssistBot() {
             VECTOR_ASSISTBOTATTACKFRAME.end()) {
           continue;
         }
-        game->Set_MonsterHit(true);
-        game->Set_MonsterRed(true);
-        game->Set_MonsterDamage(level ? level->Get_Attack() / 3 : 0);
+        game->Set_AssistBotHit(level ? level->Get_Attack() / 3 : 0);
       }
       bot.lastFrame = frame;
     }
   }
-  // Before the robot stands in the city the bots cannot finish a monster.
-  if (m_pMonster && !game->Get_RobotAppear() && game->Get_MonsterHP() < 1) game->Set_MonsterHP(1);
+  if (m_pMonster) game->Set_MonsterHoldOut();
   for (AssistBot& bot : m_AssistBots) {
     if (bot.node->isVisible() && bot.timeline->currentFrame() >= bot.timeline->endFrame()) {
       bot.node->setVisible(false);

@@ -348,8 +348,7 @@ void Object_Monster::Update_DeadReady() {
 void Object_Monster::Update_Dead() {
   Property_Game* game = Property_Game::Get();
   if (Get_CurrentFrame() > kDeadOver && !game->Get_MonsterDead()) {
-    game->Set_MonsterDead(true);
-    game->Set_AddMonsterKillCount();
+    game->Set_MonsterKilled();
   }
 }
 

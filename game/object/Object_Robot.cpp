@@ -35,10 +35,6 @@ constexpr int kEnergyParticleFrames = 40;
 constexpr float kParticlePowerLoss = 0.3f;  // points per frame, per frame
 constexpr float kParticleShrink = 0.05f;    // scale per frame
 
-// Finishing blows take whatever hit points are left.
-constexpr int kFinishDamage = 999;
-constexpr int kComboFlashFrames = 3;
-
 // Sounds bound to timeline frames, in frame order.
 struct FrameSound {
   int frame;
@@ -374,17 +370,8 @@ void Object_Robot::Set_Hit() {
   const bool finishing = IsFinishState(m_eRobotState);
   int damage = record ? record->Get_AttackPercent(power, finishing ? 0 : m_nHitCount) : 0;
   ++m_nHitCount;
-  if (game->Get_ComboPower()) {
-    game->Set_FlashDelay(kComboFlashFrames);
-    damage = static_cast<int>(damage + damage * 0.5);
-  }
-  if (finishing) {
-    game->Set_MonsterRed(true);
-    Play_SFX(SFX_ROBOT_FINISHBEAM);
-    damage = kFinishDamage;
-  }
-  game->Set_MonsterHit(true);
-  game->Set_MonsterDamage(damage);
+  if (finishing) Play_SFX(SFX_ROBOT_FINISHBEAM);
+  game->Set_RobotHit(damage, finishing);
 }
 
 void Object_Robot::Update_StagePreviewState() {
@@ -462,13 +449,13 @@ void Object_Robot::Update_GameNormalAttack_State() {
 void Object_Robot::Update_GameAttack_State() {
   if (ACTIONTIMELINE_ROBOT->currentFrame() < ACTIONTIMELINE_ROBOT->endFrame() - 1) return;
   Set_IdleLoop();
-  Property_Game::Get()->Set_GameState(GAMESTATE_ROBOTATTACK_END);
+  Property_Game::Get()->Set_RobotAttackEnd();
 }
 
 void Object_Robot::Update_FinishAttack_State() {
   if (ACTIONTIMELINE_ROBOT->currentFrame() < ACTIONTIMELINE_ROBOT->endFrame() - 1) return;
   Set_IdleLoop();
-  Property_Game::Get()->Set_GameState(GAMESTATE_FINISH_END);
+  Property_Game::Get()->Set_FinishAttackEnd();
 }
 
 // --- sounds and particles ---

@@ -213,8 +213,7 @@ std::vector<Index_Car> Object_TileMap::Get_CarHint(int length) {
       // The tutorial's own cells become the hint path, so its clue cursors point at what it asks for.
       path.clear();
       for (const auto& cell : hint.cells) path.push_back(Get_TileData(cell[0], cell[1]));
-      game->Set_TutorialStep(hint.to);
-      game->Set_OnTutorial(true);
+      game->Set_TutorialStepOn(hint.from, hint.to);
       break;
     }
   }
@@ -471,24 +470,14 @@ void Object_TileMap::Update_TileMap_GameEnd() {
     break;
   }
   if (m_nCarOutDelay > 0) return;
-  game->Set_CarFlyCount(0);
-  if (game->Get_GameState() == GAMESTATE_GAME_END_ITEM) {
-    game->Set_GameState(GAMESTATE_GAME_END_RESULT_GETITEM);
-  } else {
-    if (IsTutorialStage() && game->Get_TutorialStep() == TUTORIALSTEP_ROBOTCOMBINE) {
-      game->Set_TutorialStep(TUTORIALSTEP_ROBOTATTACK);
-      game->Set_OnTutorial(true);
-    }
-    game->Set_EnergyPoint(game->Get_EnergyPoint() + 1);
-    game->Set_GameState(GAMESTATE_GAME_END_CARFLY);
-  }
+  game->Set_CarOutEnd();
   m_PickChain.clear();
 }
 
 void Object_TileMap::Update_TileMap_GameRetry() {
   Play_SFX(SFX_CARSELECT_MISS);
   Set_UncheckAllSelected();
-  Property_Game::Get()->Set_GameState(GAMESTATE_GAME_PLAY);
+  Property_Game::Get()->Set_GameRetryEnd();
 }
 
 void Object_TileMap::Show_ClueCursors(bool show) {
@@ -503,7 +492,7 @@ void Object_TileMap::Update_TileMap_GameDamage() {
   const int delay = Property_Global::Get()->Get_DamageDelay();
   if (m_nDamageDelay == delay) Show_ClueCursors(true);
   if (--m_nDamageDelay < 1) {
-    Property_Game::Get()->Set_GameState(GAMESTATE_GAME_READY);
+    Property_Game::Get()->Set_GameDamageEnd();
     Show_ClueCursors(false);
   }
   m_bTouchLatch = false;
@@ -552,8 +541,7 @@ void Object_TileMap::Tap_Car(int x, int y) {
     car->Set_SelectedState(CARSELECTEDSTATE_NONE);
   }
   Slot(x, y) = nullptr;
-  Property_Game* game = Property_Game::Get();
-  game->Set_FinishPowerPoint(game->Get_FinishPowerPoint() + 1);
+  Property_Game::Get()->Set_AddFinishPower();
 }
 
 void Object_TileMap::Update_TileMap_FinishGame() {
@@ -569,10 +557,7 @@ void Object_TileMap::Update_TileMap_FinishGame() {
     m_bFinishReady = false;
   } else {
     m_bFinishReady = true;
-    if (IsTutorialStage() && game->Get_TutorialStep() == TUTORIALSTEP_ROBOTATTACK) {
-      game->Set_TutorialStep(TUTORIALSTEP_FINISH);
-      game->Set_OnTutorial(true);
-    }
+    game->Set_TutorialStepOn(TUTORIALSTEP_ROBOTATTACK, TUTORIALSTEP_FINISH);
   }
   if (!Property_Global::Get()->Get_Autoplay()) return;
   for (int y = 0; y < m_nMapHeight; ++y) {

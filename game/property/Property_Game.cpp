@@ -18,6 +18,11 @@ constexpr int kTimeSlowFrames = 600;
 constexpr float kComboDecay = 0.01f;
 // Hint time factor while time slow is on.
 constexpr float kTimeSlowFactor = 1.5f;
+// The battery the recovery item refills to.
+constexpr int kRecoverBattery = 3;
+// The finisher's blow, more than any monster has; the white flash of a combo blow.
+constexpr int kFinishDamage = 999;
+constexpr int kComboFlashFrames = 3;
 
 }  // namespace
 
@@ -144,6 +149,11 @@ void Property_Game::Set_BatteryPoint(int battery) {
   m_nBatteryPoint = battery;
 }
 
+bool Property_Game::Set_LoseBattery() {
+  Set_BatteryPoint(std::max(m_nBatteryPoint - 1, 0));
+  return m_nBatteryPoint > 0;
+}
+
 void Property_Game::Set_EnergyPoint(int energy) {
   m_nEnergyPoint = std::max(energy, 0);
   if (m_nEnergyPoint < m_nEnergyLimit) return;
@@ -179,6 +189,45 @@ void Property_Game::Set_AttackLevelUp() {
   m_nEnergyPoint = 0;
   m_nSkillEnergyPoint = 0;
   m_bRobotAttack = false;
+}
+
+void Property_Game::Set_EmptyFullEnergy() {
+  if (Get_EnergyFull()) Set_EnergyPoint(0);
+}
+
+void Property_Game::Set_RecoverBattery() {
+  Set_BatteryPoint(kRecoverBattery);
+  m_bRecover = false;
+}
+
+void Property_Game::Set_CarOutEnd() {
+  m_nCarFlyCount = 0;
+  if (m_eGameState == GAMESTATE_GAME_END_ITEM) {
+    Set_GameState(GAMESTATE_GAME_END_RESULT_GETITEM);
+    return;
+  }
+  Set_TutorialStepOn(TUTORIALSTEP_ROBOTCOMBINE, TUTORIALSTEP_ROBOTATTACK);
+  Set_EnergyPoint(m_nEnergyPoint + 1);
+  Set_GameState(GAMESTATE_GAME_END_CARFLY);
+}
+
+GameState Property_Game::Get_CarFlyEnd() const {
+  if (m_bRobotCombine && !m_bRobotAppear) return GAMESTATE_ROBOTCOMBINE;
+  if (m_bRobotAppear && m_bRobotAttack) return GAMESTATE_ROBOTATTACK_START;
+  return GAMESTATE_GAME_READY;
+}
+
+void Property_Game::Set_CarFlyEnd() {
+  const GameState next = Get_CarFlyEnd();
+  Set_GameState(next);
+  if (next == GAMESTATE_ROBOTCOMBINE) Set_TutorialStepOn(TUTORIALSTEP_THIRDHINT, TUTORIALSTEP_ROBOTCOMBINE);
+}
+
+bool Property_Game::Set_TutorialStepOn(TutorialStep from, TutorialStep to) {
+  if (!Property_User::Get()->Get_IsTutorialStage() || m_eTutorialStep != from) return false;
+  m_eTutorialStep = to;
+  m_bOnTutorial = true;
+  return true;
 }
 
 void Property_Game::Set_Hint(const std::vector<Index_Car>& cars) {
@@ -318,6 +367,36 @@ void Property_Game::Set_MonsterDamage(int damage) {
     m_bMonsterHPZero = true;
   }
   if (m_nMonsterHP != before) Game_Trace::Trace_Monster(Get_NextMonster(), m_nMonsterHP, false);
+}
+
+void Property_Game::Set_MonsterArrive(int maxHp, int hp) {
+  m_nMonsterMaxHP = maxHp;
+  Set_MonsterHP(hp);
+  m_bMonsterDead = false;
+  m_nFinishPowerPoint = 0;
+}
+
+void Property_Game::Set_RobotHit(int damage, bool finisher) {
+  if (m_bComboPower) {
+    m_nFlashDelay = kComboFlashFrames;
+    damage = static_cast<int>(damage + damage * 0.5);
+  }
+  if (finisher) {
+    m_bMonsterRed = true;
+    damage = kFinishDamage;
+  }
+  m_bMonsterHit = true;
+  Set_MonsterDamage(damage);
+}
+
+void Property_Game::Set_AssistBotHit(int damage) {
+  m_bMonsterHit = true;
+  m_bMonsterRed = true;
+  Set_MonsterDamage(damage);
+}
+
+void Property_Game::Set_MonsterHoldOut() {
+  if (!m_bRobotAppear && m_nMonsterHP < 1) Set_MonsterHP(1);
 }
 
 float Property_Game::Get_MonsterHpPercentage() const {

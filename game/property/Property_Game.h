@@ -1,9 +1,13 @@
 // The whole state of the battle in progress, shared by every battle object.
 //
 // The board, the HUDs, the robot, the monster, the city director and the
-// battle scene never call one another for game logic: each reads and writes
-// this state once per frame, and one-shot requests between them are flags that
-// one object sets and another clears once it has acted. Time is counted in
+// battle scene never call one another for game logic: each reads this state
+// once per frame, and one-shot requests between them are flags that one object
+// sets and another clears once it has acted. The battle's rules live here:
+// an object that has finished its part (a drag released, the cars gone, an
+// animation over) asks for the change by its named operation, which applies
+// the rule (energy, combo, the judge, the state that follows). Every state and
+// where it leads is listed once, in the battle scene's course. Time is counted in
 // frames (60 per second). Every battle starts from a fresh instance (Clear()
 // then Get()); the title and stage selection screens borrow the scenery and
 // city velocity for their own moving background.
@@ -145,6 +149,8 @@ class Property_Game {
   int Get_BatteryPoint() const { return m_nBatteryPoint; }
   /// Stores the battery; a value lower than the current one breaks the combo (combo point 0).
   void Set_BatteryPoint(int battery);
+  /// A hint ran out: one battery point lost (none below 0); true while any is left.
+  bool Set_LoseBattery();
   int Get_EnergyPoint() const { return m_nEnergyPoint; }
   /// Stores the energy (negative as 0). On reaching the limit: the robot may be
   /// assembled; once it has appeared, a normal attack is requested, or on every
@@ -167,8 +173,17 @@ class Property_Game {
   /// After a skill attack: the next attack level (back to 1 past the limit),
   /// energy and skill energy 0, no skill attack due.
   void Set_AttackLevelUp();
+  /// Empties the energy once it stands at its limit (the HUD asks when it has
+  /// shown the full gauge long enough); a lower energy is left as it is.
+  void Set_EmptyFullEnergy();
+  /// True when the energy stands at (or above) its limit.
+  bool Get_EnergyFull() const { return m_nEnergyPoint >= m_nEnergyLimit; }
+  /// The recovery item taken: the battery back to full and the item used up.
+  void Set_RecoverBattery();
   int Get_FinishPowerPoint() const { return m_nFinishPowerPoint; }
   void Set_FinishPowerPoint(int points) { m_nFinishPowerPoint = points; }
+  /// One car tapped away during the finisher.
+  void Set_AddFinishPower() { ++m_nFinishPowerPoint; }
   int Get_FinishPowerLimitPoint() const { return m_nFinishPowerLimitPoint; }
   void Set_FinishPowerLimitPoint(int points) { m_nFinishPowerLimitPoint = points; }
   /// Remaining frames of the finisher window.
@@ -204,6 +219,33 @@ class Property_Game {
   /// same both ways is always in order); a short or wrong pick is a retry and
   /// its picks are dropped. A solved pick raises the combo once the robot can be assembled.
   void Set_GameEndCheck();
+  /// The last car of a judged pick has left the board: an item pick goes on to
+  /// its announcement (GAMESTATE_GAME_END_RESULT_GETITEM); a solved pick fills
+  /// one energy point and goes on to GAMESTATE_GAME_END_CARFLY. The fly order
+  /// starts again from 0.
+  void Set_CarOutEnd();
+  /// Where GAMESTATE_GAME_END_CARFLY leads once the HUD's gear effects are
+  /// over: the robot assembly when it may be assembled and has not appeared,
+  /// a skill attack when one is due, else the next hint.
+  GameState Get_CarFlyEnd() const;
+  /// Enters the state Get_CarFlyEnd names (the tutorial's third hint moves on
+  /// to its assembly page).
+  void Set_CarFlyEnd();
+  /// A wrong pick has been shown: the hint goes on (GAMESTATE_GAME_PLAY).
+  void Set_GameRetryEnd() { Set_GameState(GAMESTATE_GAME_PLAY); }
+  /// The lost battery has been shown: a new hint comes (GAMESTATE_GAME_READY).
+  void Set_GameDamageEnd() { Set_GameState(GAMESTATE_GAME_READY); }
+  /// The robot stands after assembling: the attack sign (GAMESTATE_ATTACKTEXT).
+  void Set_RobotAppearEnd() { Set_GameState(GAMESTATE_ATTACKTEXT); }
+  /// The skill attack's animation is over (GAMESTATE_ROBOTATTACK_END).
+  void Set_RobotAttackEnd() { Set_GameState(GAMESTATE_ROBOTATTACK_END); }
+  /// The finisher's animation is over (GAMESTATE_FINISH_END).
+  void Set_FinishAttackEnd() { Set_GameState(GAMESTATE_FINISH_END); }
+
+  /// On the tutorial stage, a tutorial at step `from` moves on to `to` and
+  /// asks for that step's page; true when it moved. Anywhere else nothing happens.
+  bool Set_TutorialStepOn(TutorialStep from, TutorialStep to);
+
   /// Copies of the lists.
   std::vector<Index_Car> Get_CarGarage() const { return m_CarGarage; }
   void Set_CarGarage(const std::vector<Index_Car>& garage) { m_CarGarage = garage; }
@@ -231,10 +273,27 @@ class Property_Game {
   int Get_MonsterDamage() const { return m_nMonsterDamage; }
   /// Deals a blow: hit points fall by it, stopping at 0 (which sets the HP-zero flag).
   void Set_MonsterDamage(int damage);
+  /// A monster arrives with its hit points, alive, and its finisher gauge
+  /// empty (a failed try's taps stay only for the same monster's retry).
+  void Set_MonsterArrive(int maxHp, int hp);
+  /// A blow of the robot: with the combo bonus on it strikes half again as
+  /// hard and flashes the screen; a finisher blow turns the monster red and
+  /// deals the finisher's fixed damage whatever the combo.
+  void Set_RobotHit(int damage, bool finisher);
+  /// A blow of an assist bot: the monster flinches red.
+  void Set_AssistBotHit(int damage);
+  /// Before the robot stands in the city nothing can finish a monster: it
+  /// keeps at least one hit point.
+  void Set_MonsterHoldOut();
   /// Hit points in percent of the maximum; 100 when the maximum is 0.
   float Get_MonsterHpPercentage() const;
   int Get_MonsterKillCount() const { return m_nMonsterKillCount; }
   void Set_AddMonsterKillCount() { ++m_nMonsterKillCount; }
+  /// The monster's death is over: it is dead and counts as killed.
+  void Set_MonsterKilled() {
+    m_bMonsterDead = true;
+    ++m_nMonsterKillCount;
+  }
 
   // --- result ---
   bool Get_GameWin() const { return m_bGameWin; }

@@ -117,6 +117,20 @@ bool Scene_Game::init() {
   srand48(SeedSource() ? SeedSource()() : static_cast<long>(std::time(nullptr)));
   engine::TextureCache::shared().purgeUnused();
 
+  Set_BattleState();
+  Add_TouchListener();
+  Load_Screen();
+  Load_Signs();
+  Find_BoardPanels();
+  Create_AlertLayers();
+  Create_BattleObjects();
+  Start_Battle();
+  Warm_Caches();
+  Add_KeyListener();
+  return true;
+}
+
+void Scene_Game::Set_BattleState() {
   Table_Game* tables = Table_Game::Get();
   Property_User* user = Property_User::Get();
   Property_Global* global = Property_Global::Get();
@@ -124,7 +138,6 @@ bool Scene_Game::init() {
   Property_Game::Clear();
   Property_Game* game = Property_Game::Get();
 
-  // The stage.
   if (user->Get_SurvivalMode()) {
     const Table_StageInfo* stage = tables->Get_StageTable()->Get_SurvialTableStageInfo();
     game->Set_ActNum(kSurvivalAct);
@@ -153,8 +166,10 @@ bool Scene_Game::init() {
   }
   game->Set_TimeLimitMaxFinish(kFinishFrames);
   game->Set_TimeLimitFinish(kFinishFrames);
+}
 
-  // Touches: the layer claims every touch its widgets leave.
+void Scene_Game::Add_TouchListener() {
+  // The layer claims every touch its widgets leave.
   auto* listener = engine::TouchListener::create();
   listener->swallow = true;
   listener->onBegan = [this](const engine::Touch& t) { return OnTouchStartEvent(t); };
@@ -162,8 +177,9 @@ bool Scene_Game::init() {
   listener->onCancelled = [this](const engine::Touch&) { OnTouchCancelEvent(); };
   listener->onEnded = [this](const engine::Touch& t) { OnTouchEndEvent(t); };
   engine::Director::instance().events().addTouchListener(listener, this);
+}
 
-  // The screen.
+void Scene_Game::Load_Screen() {
   const Game_Layout screen = Load_LayoutOrStandIn(kGameLayout);
   m_pLayoutRoot = screen.node;
   addChild(m_pLayoutRoot);
@@ -176,7 +192,9 @@ bool Scene_Game::init() {
   // The layout's own timeline is the damage effect, run on the UI effect panel.
   m_pDamageEffect = screen.timeline;
   m_pUiEffectPanel->runAction(m_pDamageEffect);
+}
 
+void Scene_Game::Load_Signs() {
   const engine::Vec2 centre{kWidth / 2, kHeight / 2};
   m_ReadySign = Load_Sign(kReadySignPath, this, centre);
   m_AttackSign = Load_Sign(kAttackSignPath, this, centre);
@@ -188,7 +206,9 @@ bool Scene_Game::init() {
   m_pFinishSign = m_FinishSign.node;
   m_pItemLetter = m_ItemLetterSign.node;
   m_pWarning = m_WarningSign.node;
+}
 
+void Scene_Game::Find_BoardPanels() {
   m_pDirectionPanel = Find(m_pGamePanel, "panel_direction");
   m_pTilePanel = Find(m_pGamePanel, "panel_tile");
   if (auto* tilePanel = dynamic_cast<engine::Widget*>(m_pTilePanel)) tilePanel->setSwallowTouches(false);
@@ -197,15 +217,19 @@ bool Scene_Game::init() {
     m_pPauseButton->addTouchEventListener(
         [this](engine::Widget* sender, engine::TouchEvent event) { Event_ButtonTouch(sender, event); });
   }
+}
 
+void Scene_Game::Create_AlertLayers() {
   m_pRedAlertLayer = engine::ColorLayer::create({255, 0, 0, 0}, {kWidth, kHeight});
   m_pRedAlertLayer->setVisible(false);
   m_pGamePanel->addChild(m_pRedAlertLayer);
   m_pFlashLayer = engine::ColorLayer::create({255, 255, 255, 255}, {kWidth, kHeight});
   m_pFlashLayer->setVisible(false);
   m_pGamePanel->addChild(m_pFlashLayer);
+}
 
-  // The battle objects.
+void Scene_Game::Create_BattleObjects() {
+  Property_Game* game = Property_Game::Get();
   m_pHint = UI_Hint::create(m_pHintPanel->contentSize());
   m_pHint->Set_MonsterHpLayout(Find(m_pHintPanel, "panel_enemy_life"));
   m_pHintPanel->addChild(m_pHint);
@@ -213,12 +237,13 @@ bool Scene_Game::init() {
   m_pController = UI_Controller::create(m_pGameUiPanel->contentSize());
   m_pController->Set_GameUILayout(m_pGameUiPanel);
   addChild(m_pController);
-  game->Set_IndexCity(static_cast<Index_City>(std::clamp(global->Get_SelectedAct() - 1, 0, 2)));
+  game->Set_IndexCity(
+      static_cast<Index_City>(std::clamp(Property_Global::Get()->Get_SelectedAct() - 1, 0, 2)));
   m_pCityDirection = Object_CityDirection::create(m_pDirectionPanel->contentSize());
   m_pDirectionPanel->addChild(m_pCityDirection);
   m_pRoad = Object_Road::create(game->Get_IndexCity());
   m_pTilePanel->addChild(m_pRoad);
-  const Table_TileMap* map = tables->Get_TileMapTable();
+  const Table_TileMap* map = Table_Game::Get()->Get_TileMapTable();
   m_pTileMap = Object_TileMap::create(
       game->Get_CarGarage(),
       {static_cast<float>(map->Get_MapWidth()), static_cast<float>(map->Get_MapHeight())},
@@ -227,7 +252,9 @@ bool Scene_Game::init() {
   m_pRobotCombine = Object_RobotCombine::create();
   addChild(m_pRobotCombine);
   game->Set_HintLength(kFirstHintLength);
+}
 
+void Scene_Game::Start_Battle() {
   if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopMusic(false);
   schedule([this](float seconds) { Update_Game(seconds); }, "Update_Game");
   Dialog_SceneChange::Set_PopSceneHandler([] {
@@ -236,9 +263,11 @@ bool Scene_Game::init() {
   m_pCoverNode = engine::Ref<engine::Node>(engine::Node::create());
   Add_Cover(SCENECHANGE_OPEN, -1);
   Ask_TutorialQuestion();
+}
 
-  // Warm the caches with what the battle shows first.
-  const Table_Effect* effects = tables->Get_EffectTable();
+void Scene_Game::Warm_Caches() {
+  // What the battle shows first.
+  const Table_Effect* effects = Table_Game::Get()->Get_EffectTable();
   for (Index_EffectAction action :
        {EFFECTACTION_BUILDINGEXPL, EFFECTACTION_CARJUMP, EFFECTACTION_RADAR, EFFECTACTION_COMBINESIGN,
         EFFECTACTION_GEARGET, EFFECTACTION_GEARGET_NOT, EFFECTACTION_GEARGET_GOLD}) {
@@ -248,11 +277,12 @@ bool Scene_Game::init() {
                              EFFECT_PARTICLE_CIRCLEOUTLINE, EFFECT_PARTICLE_LINE}) {
     engine::TextureCache::shared().get(effects->Get_EffectImagePath(image));
   }
+}
 
+void Scene_Game::Add_KeyListener() {
   auto* keys = engine::KeyListener::create();
   keys->onReleased = [this](int keyCode) { OnKeyReleased(keyCode); };
   engine::Director::instance().events().addKeyListener(keys, this);
-  return true;
 }
 
 Scene_Game::Sign Scene_Game::Load_Sign(const char* path, engine::Node* parent, engine::Vec2 position) {
@@ -320,6 +350,85 @@ void Scene_Game::Update_Game(float) {
   }
 }
 
+namespace {
+
+struct StateStep {
+  GameState state;
+  Scene_Game::StateUpdate update;  // nullptr: the state waits for a battle object
+};
+
+// The battle's course, one row per state: the update this scene runs in it
+// and where the battle goes from there. A move made by a battle object goes
+// through the battle state's request named beside it, so every way out of
+// every state is listed here.
+constexpr StateStep kCourse[] = {
+    // The siren, then the ready sign: READYTEXT at frame 360.
+    {GAMESTATE_READY, &Scene_Game::Update_System_GAMESTATE_READY},
+    // GAME_READY when the ready sign has played.
+    {GAMESTATE_READYTEXT, &Scene_Game::Update_System_GAMESTATE_READYTEXT},
+    // GAME_READY once the next monster has come; CLEAR when none is left.
+    {GAMESTATE_GAME_MONSTERAPPEAR, &Scene_Game::Update_System_GAMESTATE_GAME_MONSTERAPPEAR},
+    // GAME_PLAY when the board stands full and has made a hint (board: Set_Hint).
+    {GAMESTATE_GAME_READY, &Scene_Game::Update_System_GAMESTATE_GAME_READY},
+    // GAME_DAMAGE, or FAIL on the last battery, when the hint time runs out;
+    // GAME_MONSTERAPPEAR when the monster died; FINISH_TEXT when the last
+    // monster has no hit points left and the robot stands idle. GAME_END,
+    // GAME_END_REVERSE, GAME_END_ITEM or GAME_RETRY when a drag ends (board: Set_GameEndCheck).
+    {GAMESTATE_GAME_PLAY, &Scene_Game::Update_System_GAMESTATE_GAME_PLAY},
+    // GAME_END_CARFLY, one energy point more, when the picked cars have left (board: Set_CarOutEnd).
+    {GAMESTATE_GAME_END, &Scene_Game::Update_System_GAMESTATE_GAME_END},
+    {GAMESTATE_GAME_END_REVERSE, nullptr},
+    // GAME_END_RESULT_GETITEM when the item car has left (board: Set_CarOutEnd).
+    {GAMESTATE_GAME_END_ITEM, nullptr},
+    // ROBOTCOMBINE, ROBOTATTACK_START or GAME_READY once the gear effects are
+    // over (hint HUD: Set_CarFlyEnd, which names the rule in Get_CarFlyEnd).
+    {GAMESTATE_GAME_END_CARFLY, nullptr},
+    // The item takes effect at frame 50; GAME_READY at frame 55.
+    {GAMESTATE_GAME_END_RESULT_GETITEM, &Scene_Game::Update_System_GAMESTATE_GAME_END_RESULT_GETITEM},
+    // GAME_PLAY once the miss has been shown (board: Set_GameRetryEnd).
+    {GAMESTATE_GAME_RETRY, nullptr},
+    // GAME_READY once the damage delay is over (board: Set_GameDamageEnd).
+    {GAMESTATE_GAME_DAMAGE, nullptr},
+    // ROBOTAPPEAR when the assembly is done.
+    {GAMESTATE_ROBOTCOMBINE, &Scene_Game::Update_System_GAMESTATE_ROBOTCOMBINE},
+    // ATTACKTEXT when the assembly leaves the screen (Update_Object), or when the
+    // robot stands idle first (city director: Set_RobotAppearEnd).
+    {GAMESTATE_ROBOTAPPEAR, nullptr},
+    // GAME_READY when the attack sign has played.
+    {GAMESTATE_ATTACKTEXT, &Scene_Game::Update_System_GAMESTATE_ATTACKTEXT},
+    // ROBOTATTACK at frame 61.
+    {GAMESTATE_ROBOTATTACK_START, &Scene_Game::Update_System_GAMESTATE_ROBOTATTACK_START},
+    // ROBOTATTACK_END when the skill attack is over (robot: Set_RobotAttackEnd).
+    {GAMESTATE_ROBOTATTACK, nullptr},
+    // GAME_READY at frame 61, with the next attack level.
+    {GAMESTATE_ROBOTATTACK_END, &Scene_Game::Update_System_GAMESTATE_ROBOTATTACK_END},
+    // FINISH_INTRO when the finish sign has played.
+    {GAMESTATE_FINISH_TEXT, &Scene_Game::Update_System_GAMESTATE_FINISH_TEXT},
+    // FINISH_READY at frame 30.
+    {GAMESTATE_FINISH_INTRO, &Scene_Game::Update_System_GAMESTATE_FINISH_INTRO},
+    // FINISH_OK when the gauge is full; FINISH_FAIL when its time is up.
+    {GAMESTATE_FINISH_READY, &Scene_Game::Update_System_GAMESTATE_FINISH_READY},
+    // FINISH_END when the finisher is over (robot: Set_FinishAttackEnd).
+    {GAMESTATE_FINISH_OK, &Scene_Game::Update_System_GAMESTATE_FINISH_OK},
+    // GAME_MONSTERAPPEAR when the monster died.
+    {GAMESTATE_FINISH_END, &Scene_Game::Update_System_GAMESTATE_FINISH_END},
+    // GAME_READY at frame 120, the monster given a tenth of its hit points back.
+    {GAMESTATE_FINISH_FAIL, &Scene_Game::Update_System_GAMESTATE_FINISH_FAIL},
+    // The end: the result dialog at frame 180.
+    {GAMESTATE_FAIL, &Scene_Game::Update_System_GAMESTATE_FAIL},
+    // The end: the result dialog at frame 210.
+    {GAMESTATE_CLEAR, &Scene_Game::Update_System_GAMESTATE_CLEAR},
+};
+
+}  // namespace
+
+Scene_Game::StateUpdate Scene_Game::Get_StateUpdate(GameState state) {
+  for (const StateStep& step : kCourse) {
+    if (step.state == state) return step.update;
+  }
+  return nullptr;
+}
+
 void Scene_Game::Update_System() {
   Property_Game* game = Property_Game::Get();
   game->Update_Property();
@@ -341,67 +450,7 @@ void Scene_Game::Update_System() {
     m_pFlashLayer->setVisible(game->Get_FlashDelay() > 0);
   }
 
-  switch (state) {
-    case GAMESTATE_READY:
-      Update_System_GAMESTATE_READY();
-      break;
-    case GAMESTATE_READYTEXT:
-      Update_System_GAMESTATE_READYTEXT();
-      break;
-    case GAMESTATE_GAME_MONSTERAPPEAR:
-      Update_System_GAMESTATE_GAME_MONSTERAPPEAR();
-      break;
-    case GAMESTATE_GAME_READY:
-      Update_System_GAMESTATE_GAME_READY();
-      break;
-    case GAMESTATE_GAME_PLAY:
-      Update_System_GAMESTATE_GAME_PLAY();
-      break;
-    case GAMESTATE_GAME_END:
-      Update_System_GAMESTATE_GAME_END();
-      break;
-    case GAMESTATE_GAME_END_RESULT_GETITEM:
-      Update_System_GAMESTATE_GAME_END_RESULT_GETITEM();
-      break;
-    case GAMESTATE_ROBOTCOMBINE:
-      Update_System_GAMESTATE_ROBOTCOMBINE();
-      break;
-    case GAMESTATE_ATTACKTEXT:
-      Update_System_GAMESTATE_ATTACKTEXT();
-      break;
-    case GAMESTATE_ROBOTATTACK_START:
-      Update_System_GAMESTATE_ROBOTATTACK_START();
-      break;
-    case GAMESTATE_ROBOTATTACK_END:
-      Update_System_GAMESTATE_ROBOTATTACK_END();
-      break;
-    case GAMESTATE_FINISH_TEXT:
-      Update_System_GAMESTATE_FINISH_TEXT();
-      break;
-    case GAMESTATE_FINISH_INTRO:
-      Update_System_GAMESTATE_FINISH_INTRO();
-      break;
-    case GAMESTATE_FINISH_READY:
-      Update_System_GAMESTATE_FINISH_READY();
-      break;
-    case GAMESTATE_FINISH_OK:
-      Update_System_GAMESTATE_FINISH_OK();
-      break;
-    case GAMESTATE_FINISH_END:
-      Update_System_GAMESTATE_FINISH_END();
-      break;
-    case GAMESTATE_FINISH_FAIL:
-      Update_System_GAMESTATE_FINISH_FAIL();
-      break;
-    case GAMESTATE_FAIL:
-      Update_System_GAMESTATE_FAIL();
-      break;
-    case GAMESTATE_CLEAR:
-      Update_System_GAMESTATE_CLEAR();
-      break;
-    default:
-      break;
-  }
+  if (const StateUpdate stateUpdate = Get_StateUpdate(state)) (this->*stateUpdate)();
 
   Open_TutorialPage();
   if (Effect_Sound* sound = Effect_Sound::Get()) sound->Update_Sound();
@@ -557,8 +606,7 @@ void Scene_Game::Update_System_GAMESTATE_GAME_PLAY() {
   Ease_HintPanel(kHintRestY);
   if (game->Get_HintTimePercentage() <= 0) {
     m_pUiEffectPanel->setVisible(true);
-    game->Set_BatteryPoint(std::max(game->Get_BatteryPoint() - 1, 0));
-    if (game->Get_BatteryPoint() > 0) {
+    if (game->Set_LoseBattery()) {
       m_pDamageEffect->play(0, false);
       game->Set_UiQuakeDelay(Property_Global::Get()->Get_DamageDelay());
       Show_RedAlert(Table_Action::Create_RedAlert_Damage());
@@ -777,11 +825,7 @@ void Scene_Game::Set_SaveOutcome() {
 bool Scene_Game::OnTouchStartEvent(const engine::Touch& touch) {
   Property_Game* game = Property_Game::Get();
   if (Get_TutorialHoldsTouches()) return true;
-  if (Property_User::Get()->Get_IsTutorialStage() && game->Get_TutorialStep() == TUTORIALSTEP_FIRSTHINT) {
-    game->Set_TutorialStep(TUTORIALSTEP_FIRSTTOUCH);
-    game->Set_OnTutorial(true);
-    return true;
-  }
+  if (game->Set_TutorialStepOn(TUTORIALSTEP_FIRSTHINT, TUTORIALSTEP_FIRSTTOUCH)) return true;
   for (Game_Orvo* object : {static_cast<Game_Orvo*>(m_pHint), static_cast<Game_Orvo*>(m_pController),
                             static_cast<Game_Orvo*>(m_pCityDirection), static_cast<Game_Orvo*>(m_pRoad),
                             static_cast<Game_Orvo*>(m_pTileMap)}) {

@@ -52,6 +52,11 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   void Update_System();
   void Update_Object();
   void Update_UI() {}
+  /// What the battle does each frame in one state; see the battle's course
+  /// in Scene_Game.cpp for every state and where it leads.
+  using StateUpdate = void (Scene_Game::*)();
+  /// The update for a state, or nullptr for one that waits for a battle object.
+  static StateUpdate Get_StateUpdate(GameState state);
   void Update_System_GAMESTATE_READY();
   void Update_System_GAMESTATE_READYTEXT();
   void Update_System_GAMESTATE_GAME_MONSTERAPPEAR();
@@ -123,6 +128,26 @@ class Scene_Game : public Scene_Instance<Scene_Game> {
   Dialog_NormalConfirm* Get_Question() const;
 
  private:
+  // --- building the battle, in this order ---
+  /// A fresh battle state for the chosen stage (or survival): its act and
+  /// stage, cars, monsters and starting gauges.
+  void Set_BattleState();
+  void Add_TouchListener();
+  /// The battle layout and its panels; the damage effect held ready.
+  void Load_Screen();
+  void Load_Signs();
+  /// The city and board panels, and the pause button's handler.
+  void Find_BoardPanels();
+  /// The red alert and the white flash over the game panel, hidden.
+  void Create_AlertLayers();
+  /// The HUDs, the city director, the road, the board and the robot assembly.
+  void Create_BattleObjects();
+  /// The frame update, the opening cover and the tutorial question.
+  void Start_Battle();
+  /// Loads what the battle shows first, so its first use does not stall a frame.
+  void Warm_Caches();
+  void Add_KeyListener();
+
   struct Sign {
     engine::Node* node = nullptr;          // child of the layer or the game panel
     engine::Timeline* timeline = nullptr;  // runs on the node

@@ -257,9 +257,9 @@ void UI_Controller::Update_BasicGauges() {
   }
   const int energy = game->Get_EnergyPoint();
   for (int k = 1; k <= 3; ++k) Set_Shown(m_BasicGauges[Slot(k)], energy == k);
-  if (energy >= game->Get_EnergyLimit()) {
+  if (game->Get_EnergyFull()) {
     m_nFullGaugeHold = kFullGaugeHoldFrames;
-    game->Set_EnergyPoint(0);
+    game->Set_EmptyFullEnergy();
   }
 }
 
@@ -352,6 +352,5 @@ void UI_Controller::Update_Recover() {
   Property_Game* game = Property_Game::Get();
   if (!game->Get_Recover()) return;
   Play_SFX(SFX_ITEM_RECOVERY);
-  game->Set_BatteryPoint(kRecoverBattery);
-  game->Set_Recover(false);
+  game->Set_RecoverBattery();
 }

@@ -34,8 +34,6 @@ class UI_Controller : public Game_Orvo {
   static constexpr float kFinisherY = 912;
   /// Frames a full basic gauge stays on screen after the energy went back to 0.
   static constexpr int kFullGaugeHoldFrames = 30;
-  /// The battery the recovery item refills to.
-  static constexpr int kRecoverBattery = 3;
 
   /// A new HUD of the game UI panel's size (autoreleased).
   static UI_Controller* create(engine::Size hudSize);

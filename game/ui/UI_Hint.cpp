@@ -320,18 +320,11 @@ void UI_Hint::Update_MonsterHp() {
 
 void UI_Hint::Update_CarFlyEnd() {
   Property_Game* game = Property_Game::Get();
-  if (game->Get_RobotCombine() && !game->Get_RobotAppear()) {
+  // The battle music fades out for the assembly's own.
+  if (game->Get_CarFlyEnd() == GAMESTATE_ROBOTCOMBINE) {
     if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopMusic(true);
-    game->Set_GameState(GAMESTATE_ROBOTCOMBINE);
-    if (Property_User::Get()->Get_IsTutorialStage() && game->Get_TutorialStep() == TUTORIALSTEP_THIRDHINT) {
-      game->Set_TutorialStep(TUTORIALSTEP_ROBOTCOMBINE);
-      game->Set_OnTutorial(true);
-    }
-  } else if (game->Get_RobotAppear() && game->Get_RobotAttack()) {
-    game->Set_GameState(GAMESTATE_ROBOTATTACK_START);
-  } else {
-    game->Set_GameState(GAMESTATE_GAME_READY);
   }
+  game->Set_CarFlyEnd();
 }
 
 void UI_Hint::Set_BarPicture(engine::ProgressBar* bar, int tag) {

@@ -330,6 +330,141 @@ TEST_F(PropertyGame, EnergyAssemblesTheRobotThenEveryThirdStrikeIsASkillAttack) 
   EXPECT_EQ(game->Get_EnergyPoint(), 0);
 }
 
+// The way on from a judged pick, once its cars have left the board and then
+// once the HUD's gear effects are over: the energy it earns decides.
+TEST_F(PropertyGame, TheWayOnAfterASolvedPick) {
+  struct Case {
+    const char* name;
+    bool robotAppeared;
+    int energyBefore;  // of a limit of 3 once the robot stands, else 10
+    int strikesBefore;
+    GameState next;
+  };
+  const Case cases[] = {
+      {"energy still short of the robot", false, 5, 0, GAMESTATE_GAME_READY},
+      {"the energy that assembles the robot", false, 9, 0, GAMESTATE_ROBOTCOMBINE},
+      {"a normal strike", true, 2, 0, GAMESTATE_GAME_READY},
+      {"the third strike is a skill attack", true, 2, 2, GAMESTATE_ROBOTATTACK_START},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Property_Game::Clear();
+    game = Property_Game::Get();
+    game->Set_EnergyLimit(10);
+    if (c.robotAppeared) game->Set_RobotAppear(true);
+    for (int i = 0; i < c.strikesBefore; ++i) game->Set_EnergyPoint(game->Get_EnergyLimit());
+    game->Set_EnergyPoint(c.energyBefore);
+    SolveOnePick();
+    game->Set_CarFlyCount(2);
+    game->Set_CarOutEnd();
+    EXPECT_EQ(game->Get_GameState(), GAMESTATE_GAME_END_CARFLY);
+    EXPECT_EQ(game->Get_EnergyPoint(), c.energyBefore + 1);
+    EXPECT_EQ(game->Get_CarFlyCount(), 0);
+    EXPECT_EQ(game->Get_CarFlyEnd(), c.next);
+    game->Set_CarFlyEnd();
+    EXPECT_EQ(game->Get_GameState(), c.next);
+  }
+}
+
+TEST_F(PropertyGame, AnItemPickEarnsNoEnergyAndAnnouncesTheItem) {
+  game->Set_EnergyLimit(10);
+  game->Set_EnergyPoint(4);
+  EXPECT_EQ(Judge({INDEX_CAR_1, INDEX_CAR_2}, {INDEX_CAR_ITEM}), GAMESTATE_GAME_END_ITEM);
+  game->Set_CarOutEnd();
+  EXPECT_EQ(game->Get_GameState(), GAMESTATE_GAME_END_RESULT_GETITEM);
+  EXPECT_EQ(game->Get_EnergyPoint(), 4);
+}
+
+TEST_F(PropertyGame, TheHudEmptiesOnlyAFullGaugeAndTheRecoveryRefillsTheBattery) {
+  game->Set_RobotAppear(true);  // a limit of 3
+  game->Set_EnergyPoint(2);
+  EXPECT_FALSE(game->Get_EnergyFull());
+  game->Set_EmptyFullEnergy();
+  EXPECT_EQ(game->Get_EnergyPoint(), 2);
+  game->Set_EnergyPoint(3);
+  EXPECT_TRUE(game->Get_EnergyFull());
+  game->Set_EmptyFullEnergy();
+  EXPECT_EQ(game->Get_EnergyPoint(), 0);
+
+  game->Set_BatteryPoint(1);
+  game->Set_Recover(true);
+  game->Set_RecoverBattery();
+  EXPECT_EQ(game->Get_BatteryPoint(), 3);
+  EXPECT_FALSE(game->Get_Recover());
+}
+
+TEST_F(PropertyGame, BlowsCarryTheComboBonusAndTheFinisherItsFixedDamage) {
+  struct Case {
+    const char* name;
+    bool combo;
+    bool finisher;
+    int damage;
+    int hpLost;
+    bool flash;
+    bool red;
+  };
+  const Case cases[] = {
+      {"a plain blow", false, false, 101, 101, false, false},
+      {"a combo blow strikes half again as hard", true, false, 101, 151, true, false},
+      {"a finisher blow", false, true, 5, 999, false, true},
+      {"a finisher blow in a combo still flashes", true, true, 5, 999, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Property_Game::Clear();
+    game = Property_Game::Get();
+    if (c.combo) {
+      game->Set_EnergyLimit(1);
+      game->Set_EnergyPoint(1);  // the robot may be assembled: picks raise the combo
+      for (int i = 0; i < Property_Global::Get()->Get_ComboLimit(); ++i) SolveOnePick();
+      ASSERT_TRUE(game->Get_ComboPower());
+    }
+    game->Set_MonsterArrive(5000, 5000);
+    game->Set_RobotHit(c.damage, c.finisher);
+    EXPECT_EQ(game->Get_MonsterHP(), 5000 - c.hpLost);
+    EXPECT_TRUE(game->Get_MonsterHit());
+    EXPECT_EQ(game->Get_FlashDelay() > 0, c.flash);
+    EXPECT_EQ(game->Get_MonsterRed(), c.red);
+  }
+}
+
+TEST_F(PropertyGame, BeforeTheRobotStandsAssistBotsCannotFinishAMonster) {
+  game->Set_MonsterArrive(100, 30);
+  EXPECT_EQ(game->Get_MonsterMaxHP(), 100);
+  game->Set_AssistBotHit(50);
+  EXPECT_TRUE(game->Get_MonsterRed());
+  EXPECT_EQ(game->Get_MonsterHP(), 0);
+  game->Set_MonsterHoldOut();
+  EXPECT_EQ(game->Get_MonsterHP(), 1);
+  EXPECT_FALSE(game->Get_MonsterHPZero());
+
+  game->Set_RobotAppear(true);
+  game->Set_AssistBotHit(50);
+  game->Set_MonsterHoldOut();
+  EXPECT_EQ(game->Get_MonsterHP(), 0) << "the robot in the city: the monster may fall";
+}
+
+TEST_F(PropertyGame, AHintRunningOutCostsABatteryPointDownToNone) {
+  game->Set_BatteryPoint(2);
+  EXPECT_TRUE(game->Set_LoseBattery());
+  EXPECT_EQ(game->Get_BatteryPoint(), 1);
+  EXPECT_FALSE(game->Set_LoseBattery());
+  EXPECT_FALSE(game->Set_LoseBattery());
+  EXPECT_EQ(game->Get_BatteryPoint(), 0);
+}
+
+TEST_F(PropertyGame, TutorialStepsMoveOnOnlyFromTheirOwnStepOnTheTutorialStage) {
+  game->Set_TutorialStep(TUTORIALSTEP_THIRDHINT);
+  EXPECT_FALSE(game->Set_TutorialStepOn(TUTORIALSTEP_THIRDHINT, TUTORIALSTEP_ROBOTCOMBINE));
+  EXPECT_EQ(game->Get_TutorialStep(), TUTORIALSTEP_THIRDHINT) << "not on the tutorial stage";
+  Property_User::Get()->Set_TutorialStage(true);
+  EXPECT_FALSE(game->Set_TutorialStepOn(TUTORIALSTEP_FIRSTHINT, TUTORIALSTEP_FIRSTTOUCH));
+  EXPECT_FALSE(game->Get_OnTutorial());
+  EXPECT_TRUE(game->Set_TutorialStepOn(TUTORIALSTEP_THIRDHINT, TUTORIALSTEP_ROBOTCOMBINE));
+  EXPECT_EQ(game->Get_TutorialStep(), TUTORIALSTEP_ROBOTCOMBINE);
+  EXPECT_TRUE(game->Get_OnTutorial());
+}
+
 TEST_F(PropertyGame, AttackLevelWrapsPastItsLimit) {
   const std::vector<std::pair<int, std::vector<int>>> cases = {{1, {1, 1, 1}}, {3, {2, 3, 1, 2, 3, 1}}};
   for (const auto& [limit, levels] : cases) {
