@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
+#include "engine/process.h"
 #include "engine/files.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
@@ -13,7 +14,7 @@
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    engine::resetProcessState();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::sdl::installText();
     scene = engine::Scene::create();
@@ -21,8 +22,7 @@ class DesktopTest : public ::testing::Test {
     engine::Director::instance().step();  // the scene becomes the running one
   }
   void TearDown() override {
-    engine::Director::instance().reset();
-    engine::TextureCache::shared().clear();
+    engine::resetProcessState();
     engine::ReleasePool::drain();
     engine::sdl::uninstallText();
   }

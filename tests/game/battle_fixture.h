@@ -11,6 +11,7 @@
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/events.h"
@@ -30,27 +31,15 @@
 
 class BattleTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    Scene_Game::Set_CloseHandler(nullptr);
-    Scene_Game::Set_SeedSource(nullptr);
-    Dialog_SceneChange::Clear_SceneFactories();
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-    Table_Random::Set_SeedSource(nullptr);
-    Set_AssetProblemSink(nullptr);
-  }
+  void TearDown() override { Game_Reset(); }
 
   /// A battle of act `act`, stage `stage` (the first act's first stage asks the
   /// tutorial question), stepped until its opening cover has gone.
   void Start(int act, int stage, unsigned seed = 1) {
-    engine::Director& director = engine::Director::instance();
-    director.reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });
-    Property_User::Clear();
     Property_Global::Get()->Set_SelectedAct(act);
     Property_Global::Get()->Set_SelectedStage(stage);
     nextSeed = seed * 7919u;
