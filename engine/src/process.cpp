@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/ref.h"
+#include "engine/texture.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void resetProcessState() {
   // Scenes go first: their nodes may be the last holders of cached textures.
   Director::instance().reset();
   Files::dropAssetCaches();
+  Texture::setDecodeProblemHook(nullptr);
   ReleasePool::drain();
 }
 

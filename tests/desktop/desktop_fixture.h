@@ -23,7 +23,6 @@ class DesktopTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::resetProcessState();
-    engine::ReleasePool::drain();
     engine::sdl::uninstallText();
   }
   void steps(int n) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/Game_Reset.h"
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
 #include "desktop_app.h"
@@ -333,7 +334,6 @@ class RecordedTitleTest : public DesktopTest {
 
   void SetUp() override {
     DesktopTest::SetUp();
-    engine::LayoutLoader::purgeCache();
     if (!engine::Files::exists(Scene_Title::kLayoutPath)) GTEST_SKIP() << "assets not built";
     file = outputDir() / "press.rec";
   }
@@ -341,15 +341,8 @@ class RecordedTitleTest : public DesktopTest {
     Forget();
     DesktopTest::TearDown();
   }
-  static void Forget() {
-    Dialog_SceneChange::Clear_SceneFactories();
-    engine::Director::instance().reset();
-    Effect_Sound::Destroy();
-    // What played is forgotten with the player, as the program forgets it.
-    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
-    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
-    Property_User::Clear();
-  }
+  // Everything of the game forgotten, as the program forgets it.
+  static void Forget() { Game_Reset(); }
 
   // The game launched on a fresh profile, as the program launches it.
   void startGame() {

@@ -2,6 +2,7 @@
 // the debug abort when the creator's one reference is handed over twice.
 #include <gtest/gtest.h>
 
+#include "engine/process.h"
 #include "core_fixture.h"
 #include "engine/action.h"
 #include "engine/node.h"
@@ -30,8 +31,8 @@ class SelfReleasing : public RefCounted {
 
 class RefTest : public ::testing::Test {
  protected:
-  void SetUp() override { Director::instance().reset(); }
-  void TearDown() override { Director::instance().reset(); }
+  void SetUp() override { resetProcessState(); }
+  void TearDown() override { resetProcessState(); }
   int destroyed = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/process.h"
 #include "engine/events.h"
 #include "engine/files.h"
 #include "engine/layout.h"
@@ -31,15 +32,19 @@
 
 class BattleTest : public ::testing::Test {
  protected:
+  void SetUp() override { Game_Reset(); }
   void TearDown() override { Game_Reset(); }
 
   /// A battle of act `act`, stage `stage` (the first act's first stage asks the
   /// tutorial question), stepped until its opening cover has gone.
   void Start(int act, int stage, unsigned seed = 1) {
-    Game_Reset();
+    // A fresh battle on a fresh profile; what the test set up before (scene
+    // factories, the sound player) stays.
+    engine::resetProcessState();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });
+    Property_User::Clear();
     Property_Global::Get()->Set_SelectedAct(act);
     Property_Global::Get()->Set_SelectedStage(stage);
     nextSeed = seed * 7919u;
@@ -49,7 +54,7 @@ class BattleTest : public ::testing::Test {
     Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
     if (!Effect_Sound::Get()) Effect_Sound::Create();
     Audio().setLogging(true);
-    director.runWithScene(Scene_Game::createScene());
+    engine::Director::instance().runWithScene(Scene_Game::createScene());
     battle = Scene_Game::Get();
     ASSERT_NE(battle, nullptr);
     game = Property_Game::Get();

@@ -14,6 +14,7 @@
 #include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/process.h"
 #include "engine/events.h"
 #include "engine/files.h"
 #include "engine/scene.h"
@@ -31,18 +32,25 @@ class BoardTest : public ::testing::Test {
   /// Where the board's origin sits in the world, so tests see touches converted.
   static constexpr engine::Vec2 kBoardOrigin{0, 120};
 
-  void SetUp() override { Build(1); }
+  void SetUp() override {
+    Game_Reset();
+    Build(1);
+  }
   void TearDown() override { Game_Reset(); }
 
   /// A fresh battle in act 1 stage 1 (hints of 1 to 3 cars unless told) with its
   /// board, random draws seeded by `seed`.
   void Build(unsigned seed, std::vector<Index_Car> garage = {INDEX_CAR_1, INDEX_CAR_2, INDEX_CAR_3,
                                                              INDEX_CAR_4, INDEX_CAR_5, INDEX_CAR_6}) {
-    Game_Reset();
+    // A fresh battle; what the test set up before (the demonstration switch,
+    // a trace) stays.
+    engine::resetProcessState();
     engine::Director& director = engine::Director::instance();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });
+    Property_User::Clear();
+    Property_Game::Clear();
     nextSeed = seed * 7919u;
     Table_Random::Set_SeedSource([this] { return nextSeed++; });
     srand48(seed);
