@@ -168,7 +168,7 @@ Object_Monster::Object_Monster(int monsterIndex) : m_nMonsterIndex(monsterIndex)
   addChild(Shared().NODE_MONSTER.get());
   if (m_pInfo) {
     Shared().NODE_MONSTER->setPosition(static_cast<float>(m_pInfo->Get_MonsterXpos()) + kRootOffsetX,
-                              static_cast<float>(m_pInfo->Get_MonsterYpos()));
+                                       static_cast<float>(m_pInfo->Get_MonsterYpos()));
   }
 
   m_pMonsterNode = engine::LayoutLoader::find(Shared().NODE_MONSTER.get(), "Monster");

@@ -394,7 +394,8 @@ void Object_Robot::Update_Hits() {
   if (frame <= m_nLastFrame) return;
   for (int passed = m_nLastFrame + 1; passed <= frame; ++passed) {
     Set_PlaySFX(passed);
-    if (std::binary_search(Shared().VECTOR_ATTACKFRAME.begin(), Shared().VECTOR_ATTACKFRAME.end(), passed)) Set_Hit();
+    if (std::binary_search(Shared().VECTOR_ATTACKFRAME.begin(), Shared().VECTOR_ATTACKFRAME.end(), passed))
+      Set_Hit();
   }
   m_nLastFrame = frame;
 }
@@ -435,7 +436,8 @@ void Object_Robot::Update_GameAppearsState() {
     // Concrete flies where the feet come down, on the city view's ground line.
     if (Object_CityDirection* city = Object_CityDirection::Get()) {
       city->Set_AddFragmentEffect(
-          FRAGMENTEFFECT_ROBOT, static_cast<float>(static_cast<int>(Shared().NODE_ROBOT->position().x + position().x)),
+          FRAGMENTEFFECT_ROBOT,
+          static_cast<float>(static_cast<int>(Shared().NODE_ROBOT->position().x + position().x)),
           Shared().NODE_ROBOT->position().y);
     }
   }
@@ -491,7 +493,8 @@ void Object_Robot::Update_GameClear() {
 }
 
 void Object_Robot::Update_GameNormalAttack_State() {
-  if (Shared().ACTIONTIMELINE_ROBOT->currentFrame() >= Shared().ACTIONTIMELINE_ROBOT->endFrame() - 1) Set_IdleLoop();
+  if (Shared().ACTIONTIMELINE_ROBOT->currentFrame() >= Shared().ACTIONTIMELINE_ROBOT->endFrame() - 1)
+    Set_IdleLoop();
 }
 
 void Object_Robot::Update_GameAttack_State() {

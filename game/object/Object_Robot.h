@@ -5,8 +5,9 @@
 // when an attack ends, and it sparkles when energy comes in or while combo
 // power is on. Sounds bound to timeline frames play for every frame passed.
 //
-// The skeleton ("UserNode/RobotNode.csb") and its timeline are loaded once per
-// process and shared: a new robot takes the node over from the previous one,
+// The skeleton ("UserNode/RobotNode.csb") and its timeline are loaded once and
+// shared until Clear() (the game's process reset): a new robot takes the node
+// over from the previous one,
 // so only the newest robot is on screen (and only it moves). A robot shown in
 // a menu also takes taps: the third one makes it flinch.
 #pragma once

@@ -1,7 +1,6 @@
 // The tuning and selection singleton; see Property_Global.h.
 #include "property/Property_Global.h"
 
-
 std::unique_ptr<Property_Global>& Property_Global::Instance() {
   static std::unique_ptr<Property_Global> instance;
   return instance;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/director.h"
-#include "engine/process.h"
 #include "engine/files.h"
 #include "engine/layout.h"
+#include "engine/process.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
-#include "engine/process.h"
 #include "engine/files.h"
+#include "engine/process.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/sdl/text.h"

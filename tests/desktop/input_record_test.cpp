@@ -11,9 +11,9 @@
 #include <functional>
 #include <sstream>
 
-#include "app/Game_Reset.h"
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
+#include "app/Game_Reset.h"
 #include "desktop_app.h"
 #include "desktop_fixture.h"
 #include "engine/layout.h"

@@ -2,10 +2,10 @@
 // the debug abort when the creator's one reference is handed over twice.
 #include <gtest/gtest.h>
 
-#include "engine/process.h"
 #include "core_fixture.h"
 #include "engine/action.h"
 #include "engine/node.h"
+#include "engine/process.h"
 #include "engine/ref.h"
 
 using namespace engine;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/process.h"
 #include "engine/files.h"
+#include "engine/process.h"
 #include "engine/texture.h"
 
 using engine::Image;

@@ -194,6 +194,7 @@ TEST_F(BaseClassTest, TheGameResetLeavesNothingOfTheRunBefore) {
   // The same problem is said again, and to the standard error, not the old sink.
   testing::internal::CaptureStderr();
   Report_AssetProblem("Fx/None.csb: not found");
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("voltaris: Fx/None.csb: not found"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("voltaris: Fx/None.csb: not found"),
+            std::string::npos);
   EXPECT_EQ(problems.size(), 1u);
 }

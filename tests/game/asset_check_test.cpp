@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "app/Game_Reset.h"
 #include "app/Asset_Check.h"
+#include "app/Game_Reset.h"
 #include "engine/files.h"
 #include "engine/texture.h"
 #include "table/Table_Game.h"

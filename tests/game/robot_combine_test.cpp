@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_Reset.h"
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -290,9 +290,7 @@ class RobotCombineBrokenLayout : public RobotCombine {
     std::filesystem::copy_file(std::filesystem::path(VOLTARIS_ASSET_DIR) / "UserNode" / name,
                                root / "UserNode" / name);
   }
-  void Switch() {
-    engine::Files::setAssetRoot(root);
-  }
+  void Switch() { engine::Files::setAssetRoot(root); }
   std::filesystem::path root;
 };
 

@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "app/Game_Reset.h"
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"

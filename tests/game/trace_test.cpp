@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Game_Reset.h"
 #include "app/Dialog_Parent.h"
+#include "app/Game_Reset.h"
 #include "app/Game_Trace.h"
 #include "app/Scene_Parent.h"
 #include "game/board_fixture.h"
