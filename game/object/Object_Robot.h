@@ -108,7 +108,8 @@ class Object_Robot : public Game_Orvo {
   /// The timeline frames, ascending, at which the robot hits.
   static const std::vector<int>& Get_AttackFrames();
   /// Forgets the shared skeleton, timeline and hit frames; the next robot
-  /// loads them again (from the asset root of then).
+  /// loads them again (from the asset root of then). Only while no robot
+  /// updates: the game's reset calls it once the scenes are gone.
   static void Clear();
   /// The last timeline frame looked at for hit frames.
   static constexpr int kLastAttackFrame = 2104;
