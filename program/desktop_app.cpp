@@ -12,25 +12,24 @@
 #include <thread>
 
 #include "app/Asset_Check.h"
-#include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
+#include "app/Game_Reset.h"
 #include "app/Game_Trace.h"
 #include "autoplay.h"
 #include "desktop_host.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/process.h"
 #include "engine/scene.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/text.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
-#include "engine/texture.h"
 #include "frame_pacer.h"
 #include "input_record.h"
 #include "options.h"
-#include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "sandbox.h"
@@ -39,7 +38,6 @@
 #include "startup.h"
 #include "stderr_hold.h"
 #include "table/Table_Error.h"
-#include "table/Table_Game.h"
 #include "table/Table_Random.h"
 
 namespace voltaris {
@@ -296,13 +294,15 @@ int runProgram(int argc, char** argv) {
                  "DIR)\n";
     return 1;
   }
+  // The run starts as in a fresh process, even in one that ran other things
+  // (the tests): nothing of an earlier run, and the tables, layouts and
+  // textures are read from this asset folder.
+  Game_Reset();
   engine::Files::setAssetRoot(assets);
-  // The tables are read from this asset folder, not one an earlier run used.
-  Table_Game::Clear();
 
   if (options.checkAssets) {
     const bool passed = Check_Assets(std::cout, std::cerr);
-    Table_Game::Clear();  // while the director they reach still lives
+    Game_Reset();
     return passed ? 0 : 1;
   }
   // Files written at the end or along the way are checked now, not after a whole run.
@@ -428,37 +428,12 @@ int runProgram(int argc, char** argv) {
 
   const ScopedDesktopHost host(saveDir, options.headless, folderWritable);
   if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
-  // The game's own process-wide state is forgotten before and after the run,
-  // so a run in a process that ran other things (the tests) starts as the
-  // program does, and leaves nothing for the next one.
+  // The run leaves nothing for the next one in the process, on every way out.
   struct GameCloser {
-    GameCloser() { forgetGame(); }
-    ~GameCloser() {
-      Dialog_SceneChange::Clear_SceneFactories();
-      engine::Director::instance().reset();
-      Effect_Sound::Destroy();
-      forgetGame();
-      // The tables hold nodes, whose end reaches the director's action
-      // manager: they go now, while it lives, not after it at the
-      // process's exit.
-      Table_Game::Clear();
-      engine::TextureCache::shared().clear();
-      engine::ReleasePool::drain();
-    }
-    static void forgetGame() {
-      Scene_Game::Set_CloseHandler(nullptr);
-      Scene_Game::Set_SeedSource(nullptr);
-      // What was playing is forgotten with the player, or the next title
-      // would take its music for already playing.
-      Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
-      Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
-      Property_User::Clear();
-      Property_Game::Clear();
-      Property_Global::Clear();
-    }
+    ~GameCloser() { Game_Reset(); }
   } gameCloser;
   if (!startGame(options)) {
-    director.reset();
+    engine::resetProcessState();
     engine::sdl::uninstallText();
     return 1;
   }
@@ -493,9 +468,7 @@ int runProgram(int argc, char** argv) {
     }
   }
   if (!Game_Trace::Close()) status = 1;
-  director.reset();
-  engine::TextureCache::shared().clear();
-  engine::ReleasePool::drain();
+  engine::resetProcessState();
   window.reset();
   engine::sdl::uninstallText();
   return status;

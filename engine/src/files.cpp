@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,10 +15,24 @@ std::filesystem::path& rootStorage() {
   return root;
 }
 
+std::vector<std::function<void()>>& assetCaches() {
+  static std::vector<std::function<void()>> caches;
+  return caches;
+}
+
 }  // namespace
 
 void Files::setAssetRoot(const std::filesystem::path& root) {
   rootStorage() = root;
+  dropAssetCaches();
+}
+
+void Files::addAssetCache(std::function<void()> clear) {
+  assetCaches().push_back(std::move(clear));
+}
+
+void Files::dropAssetCaches() {
+  for (const auto& clear : assetCaches()) clear();
 }
 
 const std::filesystem::path& Files::assetRoot() {

@@ -12,8 +12,16 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>>& cache() {
-  static std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>> documents;
+using DocumentCache = std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>>;
+
+// Documents by asset path; emptied with every other asset cache when the
+// asset root changes.
+DocumentCache& cache() {
+  static DocumentCache& documents = []() -> DocumentCache& {
+    static DocumentCache made;
+    Files::addAssetCache([] { made.clear(); });
+    return made;
+  }();
   return documents;
 }
 

@@ -261,6 +261,10 @@ TextureCache& TextureCache::shared() {
   return cache;
 }
 
+TextureCache::TextureCache() {
+  Files::addAssetCache([this] { clear(); });
+}
+
 Texture* TextureCache::get(std::string_view path, std::string* error) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
   std::string why;

@@ -66,8 +66,11 @@ class Object_CityDirection : public Game_Orvo {
   /// The three assist bots, A, B and C (each a layout root running its own timeline).
   engine::Node* Get_AssistBot(int which) const { return m_AssistBots[static_cast<std::size_t>(which)].node; }
 
-  /// The frames of an assist bot's timeline (0 to 134) at which it hits.
+  /// The frames of an assist bot's timeline (0 to 134) at which it hits,
+  /// read from the first bot's timeline once per process (or per Clear()).
   static inline std::vector<int> VECTOR_ASSISTBOTATTACKFRAME;
+  /// Forgets the assist bots' hit frames; the next city view reads them again.
+  static void Clear() { VECTOR_ASSISTBOTATTACKFRAME.clear(); }
 
  private:
   void Update_Robot();

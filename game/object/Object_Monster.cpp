@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Game_AssetReport.h"
+#include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/text.h"
 #include "object/Effect_ActionObject.h"
@@ -15,6 +16,21 @@
 #include "table/Table_Game.h"
 
 namespace {
+
+// Shared by every monster of the process: the one node moves to the newest
+// monster and its timeline runs on it. Made after the director, whose action
+// manager a node's end reaches, so it goes before the director at the
+// process's end.
+struct SharedMonster {
+  engine::Ref<engine::Node> NODE_MONSTER;
+  engine::Ref<engine::Timeline> ACTIONTIMELINE_MONSTER;
+};
+
+SharedMonster& Shared() {
+  engine::Director::instance();
+  static SharedMonster shared;
+  return shared;
+}
 
 // The monster table's x is the picture's place in the city view less this.
 constexpr float kRootOffsetX = 180;
@@ -92,7 +108,7 @@ Object_Monster* Object_Monster::create(int monsterIndex) {
 }
 
 void Object_Monster::Load_Shared() {
-  if (NODE_MONSTER) return;
+  if (Shared().NODE_MONSTER) return;
   std::string error;
   engine::Node* node = engine::LayoutLoader::loadNode(kLayoutPath, &error);
   engine::Timeline* timeline = node ? engine::LayoutLoader::loadTimeline(kLayoutPath, &error) : nullptr;
@@ -117,24 +133,27 @@ void Object_Monster::Load_Shared() {
     node->addChild(monster);
     timeline = engine::Timeline::create(Make_EmptyTimeline());
   }
-  // Both kept for the whole process.
-  node->retain();
-  timeline->retain();
-  NODE_MONSTER = node;
-  ACTIONTIMELINE_MONSTER = timeline;
+  // Both kept until Clear().
+  Shared().NODE_MONSTER = node;
+  Shared().ACTIONTIMELINE_MONSTER = timeline;
+}
+
+engine::Node* Object_Monster::Get_MonsterNode() {
+  return Shared().NODE_MONSTER.get();
+}
+
+engine::Timeline* Object_Monster::Get_MonsterTimeline() {
+  return Shared().ACTIONTIMELINE_MONSTER.get();
 }
 
 void Object_Monster::Clear() {
-  if (NODE_MONSTER) {
-    NODE_MONSTER->stopAllActions();
-    NODE_MONSTER->removeFromParent();
-    NODE_MONSTER->release();
-    NODE_MONSTER = nullptr;
+  SharedMonster& shared = Shared();
+  if (shared.NODE_MONSTER) {
+    shared.NODE_MONSTER->stopAllActions();
+    shared.NODE_MONSTER->removeFromParent();
   }
-  if (ACTIONTIMELINE_MONSTER) {
-    ACTIONTIMELINE_MONSTER->release();
-    ACTIONTIMELINE_MONSTER = nullptr;
-  }
+  shared.NODE_MONSTER.reset();
+  shared.ACTIONTIMELINE_MONSTER.reset();
 }
 
 Object_Monster::Object_Monster(int monsterIndex) : m_nMonsterIndex(monsterIndex) {
@@ -145,15 +164,15 @@ Object_Monster::Object_Monster(int monsterIndex) : m_nMonsterIndex(monsterIndex)
 
   // The one node moves from the monster before to this one.
   Load_Shared();
-  NODE_MONSTER->stopAllActions();
-  NODE_MONSTER->removeFromParent();
-  addChild(NODE_MONSTER);
+  Shared().NODE_MONSTER->stopAllActions();
+  Shared().NODE_MONSTER->removeFromParent();
+  addChild(Shared().NODE_MONSTER.get());
   if (m_pInfo) {
-    NODE_MONSTER->setPosition(static_cast<float>(m_pInfo->Get_MonsterXpos()) + kRootOffsetX,
-                              static_cast<float>(m_pInfo->Get_MonsterYpos()));
+    Shared().NODE_MONSTER->setPosition(static_cast<float>(m_pInfo->Get_MonsterXpos()) + kRootOffsetX,
+                                       static_cast<float>(m_pInfo->Get_MonsterYpos()));
   }
 
-  m_pMonsterNode = engine::LayoutLoader::find(NODE_MONSTER, "Monster");
+  m_pMonsterNode = engine::LayoutLoader::find(Shared().NODE_MONSTER.get(), "Monster");
   m_pSprite = m_pMonsterNode ? engine::LayoutLoader::findAs<engine::Sprite>(m_pMonsterNode, "00") : nullptr;
   if (!m_pSprite) Report_AssetProblem(std::string(kLayoutPath) + ": no sprite \"Monster\" / \"00\"");
   if (m_pSprite && m_pInfo) {
@@ -166,7 +185,7 @@ Object_Monster::Object_Monster(int monsterIndex) : m_nMonsterIndex(monsterIndex)
     }
   }
 
-  NODE_MONSTER->runAction(ACTIONTIMELINE_MONSTER);
+  Shared().NODE_MONSTER->runAction(Shared().ACTIONTIMELINE_MONSTER.get());
   m_nRedFlashCount = 0;
   Set_MonsterState(monsterIndex == kFinalMonsterIndex ? MONSTERSTATE_MOVE : MONSTERSTATE_APPEARS);
 }
@@ -191,7 +210,7 @@ engine::Texture* Object_Monster::Set_ChangeColorTexture(const std::string& path,
 }
 
 int Object_Monster::Get_CurrentFrame() const {
-  return ACTIONTIMELINE_MONSTER->currentFrame();
+  return Shared().ACTIONTIMELINE_MONSTER->currentFrame();
 }
 
 void Object_Monster::Set_MonsterState(MonsterState state) {
@@ -222,7 +241,7 @@ void Object_Monster::Set_ActionTimeLine(MonsterState state) {
       segment = kLastChange;
       break;
   }
-  engine::Timeline* timeline = ACTIONTIMELINE_MONSTER;
+  engine::Timeline* timeline = Shared().ACTIONTIMELINE_MONSTER.get();
   timeline->setTimeSpeed(1.0f);
   timeline->play(segment.start, segment.end, segment.loop);
   timeline->setTimeSpeed(segment.speed);
@@ -312,7 +331,7 @@ void Object_Monster::Update_Appears() {
   if (city && (delay == kSmallFragmentsDelay || delay == kLargeFragmentsDelay)) {
     city->Set_AddFragmentEffect(
         delay == kSmallFragmentsDelay ? FRAGMENTEFFECT_MONSTER_SMALL : FRAGMENTEFFECT_MONSTER_LARGE,
-        kFragmentX, NODE_MONSTER->position().y + kFragmentRise);
+        kFragmentX, Shared().NODE_MONSTER->position().y + kFragmentRise);
   }
 }
 

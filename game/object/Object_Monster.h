@@ -90,9 +90,10 @@ class Object_Monster : public Game_Orvo {
   /// True while the red copy of the picture is shown.
   bool Get_IsRed() const;
   /// The shared animation node and its timeline (null before the first monster).
-  static engine::Node* Get_MonsterNode() { return NODE_MONSTER; }
-  static engine::Timeline* Get_MonsterTimeline() { return ACTIONTIMELINE_MONSTER; }
-  /// Forgets the shared node and timeline; the next monster loads them again.
+  static engine::Node* Get_MonsterNode();
+  static engine::Timeline* Get_MonsterTimeline();
+  /// Forgets the shared node and timeline; the next monster loads them again
+  /// (from the asset root of then).
   static void Clear();
 
  private:
@@ -106,11 +107,6 @@ class Object_Monster : public Game_Orvo {
   static void Load_Shared();
   void Show_Texture(engine::Texture* texture);
   int Get_CurrentFrame() const;
-
-  // Shared by every monster of the process and kept to its end: the one node
-  // moves to the newest monster, its timeline runs on it.
-  static inline engine::Node* NODE_MONSTER = nullptr;
-  static inline engine::Timeline* ACTIONTIMELINE_MONSTER = nullptr;
 
   int m_nMonsterIndex = -1;
   const Table_MonsterInfo* m_pInfo = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Game_AssetReport.h"
+#include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/texture.h"
 #include "object/Effect_Object.h"
@@ -20,6 +21,22 @@
 #include "table/Table_Random.h"
 
 namespace {
+
+// Shared by every robot of the process: the one skeleton moves to the newest
+// robot and its timeline runs on it; the hit frames are read from that
+// timeline. Made after the director, whose action manager a node's end
+// reaches, so it goes before the director at the process's end.
+struct SharedRobot {
+  engine::Ref<engine::Node> NODE_ROBOT;
+  engine::Ref<engine::Timeline> ACTIONTIMELINE_ROBOT;
+  std::vector<int> VECTOR_ATTACKFRAME;
+};
+
+SharedRobot& Shared() {
+  engine::Director::instance();
+  static SharedRobot shared;
+  return shared;
+}
 
 // The touch area of a menu robot: a clear button over its body (192 x 400 points).
 const char* const kTouchImage = "Image/UI/Button/bt_shop_norm.png";
@@ -122,8 +139,8 @@ Object_Robot* Object_Robot::create(bool bInBattle) {
 
 Object_Robot::Object_Robot(bool bInBattle) : m_bInBattle(bInBattle) {
   Load_SharedNode();
-  addChild(NODE_ROBOT);
-  NODE_ROBOT->runAction(ACTIONTIMELINE_ROBOT);
+  addChild(Shared().NODE_ROBOT.get());
+  Shared().NODE_ROBOT->runAction(Shared().ACTIONTIMELINE_ROBOT.get());
   Find_SkeletonNodes();
 
   const Property_User* user = Property_User::Get();
@@ -140,8 +157,8 @@ Object_Robot::Object_Robot(bool bInBattle) : m_bInBattle(bInBattle) {
   m_pParticleLayer = engine::Node::create();
   addChild(m_pParticleLayer, 1);
 
-  ACTIONTIMELINE_ROBOT->play(0, false);
-  if (VECTOR_ATTACKFRAME.empty()) Build_AttackFrames();
+  Shared().ACTIONTIMELINE_ROBOT->play(0, false);
+  if (Shared().VECTOR_ATTACKFRAME.empty()) Build_AttackFrames();
   Set_ActionTimeLine(ROBOTACTION_APPEARS, false);
   m_nLastFrame = m_nShownEnergy = m_nEnergyEffectTimer = m_nHitCount = 0;
 
@@ -153,29 +170,47 @@ Object_Robot::Object_Robot(bool bInBattle) : m_bInBattle(bInBattle) {
 
 Object_Robot::~Object_Robot() = default;
 
+engine::Node* Object_Robot::Get_RobotNode() {
+  return Shared().NODE_ROBOT.get();
+}
+
+engine::Timeline* Object_Robot::Get_RobotTimeline() {
+  return Shared().ACTIONTIMELINE_ROBOT.get();
+}
+
+const std::vector<int>& Object_Robot::Get_AttackFrames() {
+  return Shared().VECTOR_ATTACKFRAME;
+}
+
+void Object_Robot::Clear() {
+  SharedRobot& shared = Shared();
+  // A robot still holding the skeleton keeps it; the next robot loads its own.
+  shared.NODE_ROBOT.reset();
+  shared.ACTIONTIMELINE_ROBOT.reset();
+  shared.VECTOR_ATTACKFRAME.clear();
+}
+
 void Object_Robot::Load_SharedNode() {
-  if (NODE_ROBOT) {
-    NODE_ROBOT->stopAllActions();
-    NODE_ROBOT->removeFromParent();
+  if (Shared().NODE_ROBOT) {
+    Shared().NODE_ROBOT->stopAllActions();
+    Shared().NODE_ROBOT->removeFromParent();
   } else {
     std::string error;
-    NODE_ROBOT = engine::LayoutLoader::loadNode(kLayoutPath, &error);
-    if (!NODE_ROBOT || !error.empty()) {
+    Shared().NODE_ROBOT = engine::LayoutLoader::loadNode(kLayoutPath, &error);
+    if (!Shared().NODE_ROBOT || !error.empty()) {
       Report_AssetProblem(error.empty() ? std::string(kLayoutPath) + ": cannot be loaded" : error);
     }
-    if (!NODE_ROBOT) NODE_ROBOT = engine::Node::create();
-    NODE_ROBOT->retain();
+    if (!Shared().NODE_ROBOT) Shared().NODE_ROBOT = engine::Node::create();
   }
-  if (!ACTIONTIMELINE_ROBOT) {
-    ACTIONTIMELINE_ROBOT = engine::LayoutLoader::loadTimeline(kLayoutPath);
-    if (!ACTIONTIMELINE_ROBOT)
-      ACTIONTIMELINE_ROBOT = engine::Timeline::create(std::make_shared<engine::TimelineData>());
-    ACTIONTIMELINE_ROBOT->retain();
+  if (!Shared().ACTIONTIMELINE_ROBOT) {
+    Shared().ACTIONTIMELINE_ROBOT = engine::LayoutLoader::loadTimeline(kLayoutPath);
+    if (!Shared().ACTIONTIMELINE_ROBOT)
+      Shared().ACTIONTIMELINE_ROBOT = engine::Timeline::create(std::make_shared<engine::TimelineData>());
   }
 }
 
 void Object_Robot::Find_SkeletonNodes() {
-  m_pNodeRobot = NODE_ROBOT->getChildByName("node_robot");
+  m_pNodeRobot = Shared().NODE_ROBOT->getChildByName("node_robot");
   engine::Node* headBody = m_pNodeRobot ? m_pNodeRobot->getChildByName("Head-body") : nullptr;
   engine::Node* bArms = m_pNodeRobot ? m_pNodeRobot->getChildByName("B_arms") : nullptr;
   engine::Node* fArms = m_pNodeRobot ? m_pNodeRobot->getChildByName("F_arms") : nullptr;
@@ -198,16 +233,16 @@ void Object_Robot::Find_SkeletonNodes() {
        {static_cast<engine::Node*>(m_pHead), static_cast<engine::Node*>(m_pBody), bArms, fArms, bLeg, fLeg}) {
     if (node) node->setCascadeColorEnabled(true);
   }
-  if (engine::Node* hitbox = NODE_ROBOT->getChildByName("hitbox01")) hitbox->setOpacity(0);
+  if (engine::Node* hitbox = Shared().NODE_ROBOT->getChildByName("hitbox01")) hitbox->setOpacity(0);
 }
 
 void Object_Robot::Build_AttackFrames() {
   // The hit box's visibility over the frames; the timeline says it without
   // being moved, so the robot's pose is left alone.
-  const int last = std::min(kLastAttackFrame, ACTIONTIMELINE_ROBOT->lastFrame());
+  const int last = std::min(kLastAttackFrame, Shared().ACTIONTIMELINE_ROBOT->lastFrame());
   for (int frame = 0; frame <= last; ++frame) {
-    if (ACTIONTIMELINE_ROBOT->visibleAt("hitbox01", frame).value_or(false))
-      VECTOR_ATTACKFRAME.push_back(frame);
+    if (Shared().ACTIONTIMELINE_ROBOT->visibleAt("hitbox01", frame).value_or(false))
+      Shared().VECTOR_ATTACKFRAME.push_back(frame);
   }
 }
 
@@ -279,10 +314,10 @@ void Object_Robot::Set_RobotState(RobotState state) {
 
 void Object_Robot::Set_ActionTimeLine(RobotAction action, bool loop) {
   if (const Table_RobotTimeline* range = Table_Game::Get()->Get_RobotTable()->Get_RobotTimeline(action)) {
-    ACTIONTIMELINE_ROBOT->play(range->Get_StartNum(), range->Get_EndNum(), loop);
+    Shared().ACTIONTIMELINE_ROBOT->play(range->Get_StartNum(), range->Get_EndNum(), loop);
   }
-  ACTIONTIMELINE_ROBOT->setTag(action);
-  m_nLastFrame = ACTIONTIMELINE_ROBOT->currentFrame();
+  Shared().ACTIONTIMELINE_ROBOT->setTag(action);
+  m_nLastFrame = Shared().ACTIONTIMELINE_ROBOT->currentFrame();
 }
 
 void Object_Robot::Set_IdleLoop() {
@@ -291,15 +326,15 @@ void Object_Robot::Set_IdleLoop() {
 }
 
 bool Object_Robot::Get_ReachedEnd(RobotAction action, int before) const {
-  return ACTIONTIMELINE_ROBOT->tag() == action &&
-         ACTIONTIMELINE_ROBOT->currentFrame() >= ACTIONTIMELINE_ROBOT->endFrame() - before;
+  return Shared().ACTIONTIMELINE_ROBOT->tag() == action &&
+         Shared().ACTIONTIMELINE_ROBOT->currentFrame() >= Shared().ACTIONTIMELINE_ROBOT->endFrame() - before;
 }
 
 // --- the frame ---
 
 void Object_Robot::Update_Orvo() {
-  if (NODE_ROBOT->parent() != this) return;  // a newer robot took the skeleton
-  Property_Game::Get()->Set_IsRobotIdleState(ACTIONTIMELINE_ROBOT->tag() == ROBOTACTION_IDLE);
+  if (Shared().NODE_ROBOT->parent() != this) return;  // a newer robot took the skeleton
+  Property_Game::Get()->Set_IsRobotIdleState(Shared().ACTIONTIMELINE_ROBOT->tag() == ROBOTACTION_IDLE);
   if (IsAttackState(m_eRobotState)) {
     Update_Hits();
   } else {
@@ -351,11 +386,12 @@ void Object_Robot::Update_Orvo() {
 }
 
 void Object_Robot::Update_Hits() {
-  const int frame = ACTIONTIMELINE_ROBOT->currentFrame();
+  const int frame = Shared().ACTIONTIMELINE_ROBOT->currentFrame();
   if (frame <= m_nLastFrame) return;
   for (int passed = m_nLastFrame + 1; passed <= frame; ++passed) {
     Set_PlaySFX(passed);
-    if (std::binary_search(VECTOR_ATTACKFRAME.begin(), VECTOR_ATTACKFRAME.end(), passed)) Set_Hit();
+    if (std::binary_search(Shared().VECTOR_ATTACKFRAME.begin(), Shared().VECTOR_ATTACKFRAME.end(), passed))
+      Set_Hit();
   }
   m_nLastFrame = frame;
 }
@@ -379,16 +415,17 @@ void Object_Robot::Update_StagePreviewState() {
 }
 
 void Object_Robot::Update_GameAppearsState() {
-  if (ACTIONTIMELINE_ROBOT->tag() != ROBOTACTION_APPEARS) return;
-  const int frame = ACTIONTIMELINE_ROBOT->currentFrame();
+  if (Shared().ACTIONTIMELINE_ROBOT->tag() != ROBOTACTION_APPEARS) return;
+  const int frame = Shared().ACTIONTIMELINE_ROBOT->currentFrame();
   for (int passed = m_nLastFrame + 1; passed <= frame; ++passed) {
     Set_PlaySFX(passed);
     if (passed != kLandingFrame) continue;
     // Concrete flies where the feet come down, on the city view's ground line.
     if (Object_CityDirection* city = Object_CityDirection::Get()) {
       city->Set_AddFragmentEffect(
-          FRAGMENTEFFECT_ROBOT, static_cast<float>(static_cast<int>(NODE_ROBOT->position().x + position().x)),
-          NODE_ROBOT->position().y);
+          FRAGMENTEFFECT_ROBOT,
+          static_cast<float>(static_cast<int>(Shared().NODE_ROBOT->position().x + position().x)),
+          Shared().NODE_ROBOT->position().y);
     }
   }
   m_nLastFrame = std::max(m_nLastFrame, frame);
@@ -430,30 +467,31 @@ void Object_Robot::Update_GameFinishFailState() {
 }
 
 void Object_Robot::Update_GameFail() {
-  if (ACTIONTIMELINE_ROBOT->tag() == ROBOTACTION_FAIL &&
+  if (Shared().ACTIONTIMELINE_ROBOT->tag() == ROBOTACTION_FAIL &&
       Property_Game::Get()->Get_GameState() == GAMESTATE_READYTEXT) {
     Set_RobotState(ROBOTSTATE_GAMEAPPEARS);
   }
 }
 
 void Object_Robot::Update_GameClear() {
-  const int frame = ACTIONTIMELINE_ROBOT->currentFrame();
+  const int frame = Shared().ACTIONTIMELINE_ROBOT->currentFrame();
   for (int passed = m_nLastFrame + 1; passed <= frame; ++passed) Set_PlaySFX(passed);
   m_nLastFrame = std::max(m_nLastFrame, frame);
 }
 
 void Object_Robot::Update_GameNormalAttack_State() {
-  if (ACTIONTIMELINE_ROBOT->currentFrame() >= ACTIONTIMELINE_ROBOT->endFrame() - 1) Set_IdleLoop();
+  if (Shared().ACTIONTIMELINE_ROBOT->currentFrame() >= Shared().ACTIONTIMELINE_ROBOT->endFrame() - 1)
+    Set_IdleLoop();
 }
 
 void Object_Robot::Update_GameAttack_State() {
-  if (ACTIONTIMELINE_ROBOT->currentFrame() < ACTIONTIMELINE_ROBOT->endFrame() - 1) return;
+  if (Shared().ACTIONTIMELINE_ROBOT->currentFrame() < Shared().ACTIONTIMELINE_ROBOT->endFrame() - 1) return;
   Set_IdleLoop();
   Property_Game::Get()->Set_RobotAttackEnd();
 }
 
 void Object_Robot::Update_FinishAttack_State() {
-  if (ACTIONTIMELINE_ROBOT->currentFrame() < ACTIONTIMELINE_ROBOT->endFrame() - 1) return;
+  if (Shared().ACTIONTIMELINE_ROBOT->currentFrame() < Shared().ACTIONTIMELINE_ROBOT->endFrame() - 1) return;
   Set_IdleLoop();
   Property_Game::Get()->Set_FinishAttackEnd();
 }

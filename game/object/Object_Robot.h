@@ -5,8 +5,9 @@
 // when an attack ends, and it sparkles when energy comes in or while combo
 // power is on. Sounds bound to timeline frames play for every frame passed.
 //
-// The skeleton ("UserNode/RobotNode.csb") and its timeline are loaded once per
-// process and shared: a new robot takes the node over from the previous one,
+// The skeleton ("UserNode/RobotNode.csb") and its timeline are loaded once and
+// shared until Clear() (the game's process reset): a new robot takes the node
+// over from the previous one,
 // so only the newest robot is on screen (and only it moves). A robot shown in
 // a menu also takes taps: the third one makes it flinch.
 #pragma once
@@ -102,10 +103,14 @@ class Object_Robot : public Game_Orvo {
   engine::Button* Get_TouchButton() const { return m_pTouchButton; }
 
   /// The shared skeleton and timeline (null before the first robot).
-  static engine::Node* Get_RobotNode() { return NODE_ROBOT; }
-  static engine::Timeline* Get_RobotTimeline() { return ACTIONTIMELINE_ROBOT; }
+  static engine::Node* Get_RobotNode();
+  static engine::Timeline* Get_RobotTimeline();
   /// The timeline frames, ascending, at which the robot hits.
-  static const std::vector<int>& Get_AttackFrames() { return VECTOR_ATTACKFRAME; }
+  static const std::vector<int>& Get_AttackFrames();
+  /// Forgets the shared skeleton, timeline and hit frames; the next robot
+  /// loads them again (from the asset root of then). Only while no robot
+  /// updates: the game's reset calls it once the scenes are gone.
+  static void Clear();
   /// The last timeline frame looked at for hit frames.
   static constexpr int kLastAttackFrame = 2104;
 
@@ -139,11 +144,6 @@ class Object_Robot : public Game_Orvo {
   void Set_IdleLoop();
   /// The timeline plays `action` and stands within `before` frames of its end.
   bool Get_ReachedEnd(RobotAction action, int before) const;
-
-  // Shared by every robot of the process; each holds one reference for good.
-  static inline engine::Node* NODE_ROBOT = nullptr;
-  static inline engine::Timeline* ACTIONTIMELINE_ROBOT = nullptr;
-  static inline std::vector<int> VECTOR_ATTACKFRAME;
 
   const bool m_bInBattle;
   RobotState m_eRobotState = ROBOTSTATE_STAGEPREVIEW;

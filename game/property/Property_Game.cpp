@@ -26,16 +26,19 @@ constexpr int kComboFlashFrames = 3;
 
 }  // namespace
 
-Property_Game* Property_Game::instance = nullptr;
-
-Property_Game* Property_Game::Get() {
-  if (!instance) instance = new Property_Game();
+std::unique_ptr<Property_Game>& Property_Game::Instance() {
+  static std::unique_ptr<Property_Game> instance;
   return instance;
 }
 
+Property_Game* Property_Game::Get() {
+  auto& instance = Instance();
+  if (!instance) instance.reset(new Property_Game());
+  return instance.get();
+}
+
 void Property_Game::Clear() {
-  delete instance;
-  instance = nullptr;
+  Instance().reset();
 }
 
 void Property_Game::Update_Property() {

@@ -13,6 +13,8 @@
 // city velocity for their own moving background.
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "table/Table_Types.h"
@@ -347,7 +349,8 @@ class Property_Game {
  private:
   Property_Game() = default;
 
-  static Property_Game* instance;
+  // Held like every other registry of the game (see Table_Game).
+  static std::unique_ptr<Property_Game>& Instance();
 
   GameState m_eGameState = GAMESTATE_READY;
   ItemMode m_eItemMode = ITEMMODE_NONE;

@@ -1,14 +1,17 @@
 // The tuning and selection singleton; see Property_Global.h.
 #include "property/Property_Global.h"
 
-Property_Global* Property_Global::instance = nullptr;
-
-Property_Global* Property_Global::Get() {
-  if (!instance) instance = new Property_Global();
+std::unique_ptr<Property_Global>& Property_Global::Instance() {
+  static std::unique_ptr<Property_Global> instance;
   return instance;
 }
 
+Property_Global* Property_Global::Get() {
+  auto& instance = Instance();
+  if (!instance) instance.reset(new Property_Global());
+  return instance.get();
+}
+
 void Property_Global::Clear() {
-  delete instance;
-  instance = nullptr;
+  Instance().reset();
 }

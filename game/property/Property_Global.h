@@ -4,13 +4,16 @@
 // battle. Tuning never changes after construction; only the selection does.
 #pragma once
 
+#include <memory>
+
 #include <array>
 
 #include "engine/math.h"
 
 class Property_Global {
  public:
-  /// The instance, made on the first call; it lives until Clear() (which the game never calls).
+  /// The instance, made on the first call; it lives until Clear() (which only
+  /// the game's process reset calls).
   static Property_Global* Get();
   /// Destroys the instance; the next Get() makes a fresh one (selection back to act 1, stage 1).
   static void Clear();
@@ -58,7 +61,8 @@ class Property_Global {
     return position >= 0 && position < static_cast<int>(N) ? list[static_cast<std::size_t>(position)] : 0;
   }
 
-  static Property_Global* instance;
+  // Held like every other registry of the game (see Table_Game).
+  static std::unique_ptr<Property_Global>& Instance();
 
   engine::Size m_ScreenSize{720, 1280};
   int m_nResolutionPolicy = 2;

@@ -229,7 +229,6 @@ std::string WithoutStoreName(const std::string& error) {
 
 }  // namespace
 
-Property_User* Property_User::instance = nullptr;
 std::function<void(const std::string&)> Property_User::reporter;
 
 void Property_User::Set_ProblemReporter(std::function<void(const std::string&)> newReporter) {
@@ -244,14 +243,19 @@ void Property_User::Report(const std::string& message) {
   }
 }
 
-Property_User* Property_User::Get() {
-  if (!instance) instance = new Property_User();
+std::unique_ptr<Property_User>& Property_User::Instance() {
+  static std::unique_ptr<Property_User> instance;
   return instance;
 }
 
+Property_User* Property_User::Get() {
+  auto& instance = Instance();
+  if (!instance) instance.reset(new Property_User());
+  return instance.get();
+}
+
 void Property_User::Clear() {
-  delete instance;
-  instance = nullptr;
+  Instance().reset();
 }
 
 void Property_User::Load_Data() {

@@ -166,7 +166,8 @@ class Property_User {
   void Set_KeepUnreadable(const std::string& stored, const std::string& fault);
   static void Report(const std::string& message);
 
-  static Property_User* instance;
+  // Held like every other registry of the game (see Table_Game).
+  static std::unique_ptr<Property_User>& Instance();
   static std::function<void(const std::string&)> reporter;
 
   int m_nLevel = 1;

@@ -19,30 +19,43 @@ const Table_Sound* Sounds() {
   return Table_Game::Get()->Get_SoundTable();
 }
 
-}  // namespace
-
-Effect_Sound* Effect_Sound::Create() {
-  if (instance) return instance;
-  // The player belongs to no node: the creator's reference is the lasting
-  // one, kept for the whole run and handed to the release pool by Destroy().
-  auto* player = new Effect_Sound();
-  instance = player;
-  player->PreloadSounds();
+// The player belongs to no node: this handle holds it. Made after the
+// director, whose action manager a node's end reaches, so it goes before the
+// director at the process's end.
+engine::Ref<Effect_Sound>& Player() {
+  engine::Director::instance();
+  static engine::Ref<Effect_Sound> player;
   return player;
 }
 
+}  // namespace
+
+Effect_Sound* Effect_Sound::Get() {
+  return Player().get();
+}
+
+Effect_Sound* Effect_Sound::Create() {
+  engine::Ref<Effect_Sound>& player = Player();
+  if (player) return player.get();
+  player = engine::make<Effect_Sound>();
+  player->PreloadSounds();
+  return player.get();
+}
+
 void Effect_Sound::Destroy() {
-  Effect_Sound* player = instance;
-  if (!player) return;
-  instance = nullptr;
-  player->autorelease();
+  Player().handToPool();
+}
+
+void Effect_Sound::Reset() {
+  Destroy();
+  INDEX_NOWPLAYMUSIC = 0;
+  INDEX_NOWSELECTEDMUSIC = 0;
 }
 
 Effect_Sound::~Effect_Sound() {
   m_bMusicActive = false;
   m_bFadingOut = false;
   m_nMusicId = 0;
-  if (instance == this) instance = nullptr;
 }
 
 void Effect_Sound::PreloadSounds() {

@@ -3,9 +3,9 @@
 // and which was last asked for, fades music out over battle frames, and obeys
 // the two sound options of the player profile.
 //
-// It is a scene-graph node that is never added to a scene: Create() keeps the
-// creator's reference as the lasting one, so it lives until the end of the
-// process (or until Destroy() hands that reference to the release pool).
+// It is a scene-graph node that is never added to a scene: Create() makes it
+// with engine::make and keeps the handle, so it lives until Destroy() (or the
+// game's process reset) hands that reference to the release pool.
 #pragma once
 
 #include "engine/node.h"
@@ -20,12 +20,15 @@ class Effect_Sound : public engine::Node {
   static inline int INDEX_NOWSELECTEDMUSIC = 0;
 
   /// The player, or null before Create().
-  static Effect_Sound* Get() { return instance; }
+  static Effect_Sound* Get();
   /// Makes the player (once; later calls return the one there is) and preloads every effect.
   static Effect_Sound* Create();
   /// Lets go of the player's lasting reference; it is gone once the release
   /// pool drains, and Get() is null at once. For tests and shutdown.
   static void Destroy();
+  /// Destroys the player and forgets which music was playing and asked for,
+  /// so the next player starts as in a fresh process.
+  static void Reset();
 
   ~Effect_Sound() override;
 
@@ -60,9 +63,9 @@ class Effect_Sound : public engine::Node {
   int Get_MusicId() const { return m_nMusicId; }
 
  private:
+  template <class T, class... Args>
+  friend engine::Ref<T> engine::make(Args&&... args);
   Effect_Sound() = default;
-
-  static inline Effect_Sound* instance = nullptr;
 
   bool m_bMusicActive = false;
   bool m_bFadingOut = false;

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/layout.h"
+#include "engine/process.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -62,16 +63,14 @@ inline void ExpectClearAtTheEnd(engine::Timeline& timeline, engine::Node& root) 
 class LayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    engine::resetProcessState();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
     scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
     engine::Director::instance().step();
   }
   void TearDown() override {
-    engine::Director::instance().reset();
-    engine::TextureCache::shared().clear();
+    engine::resetProcessState();
     engine::ReleasePool::drain();
   }
   // Loads a layout into the scene with its timeline running on `target` (the root when empty); every

@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "engine/files.h"
+#include "engine/process.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/sdl/text.h"
@@ -13,7 +14,7 @@
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    engine::resetProcessState();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::sdl::installText();
     scene = engine::Scene::create();
@@ -21,9 +22,7 @@ class DesktopTest : public ::testing::Test {
     engine::Director::instance().step();  // the scene becomes the running one
   }
   void TearDown() override {
-    engine::Director::instance().reset();
-    engine::TextureCache::shared().clear();
-    engine::ReleasePool::drain();
+    engine::resetProcessState();
     engine::sdl::uninstallText();
   }
   void steps(int n) {

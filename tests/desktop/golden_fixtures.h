@@ -19,7 +19,6 @@ class MenuGolden : public MenuTest {
   }
   void TearDown() override {
     MenuTest::TearDown();
-    engine::TextureCache::shared().clear();
     engine::sdl::uninstallText();
   }
   // The running scene over the whole design area (wider on a tablet).

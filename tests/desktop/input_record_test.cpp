@@ -13,6 +13,7 @@
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
+#include "app/Game_Reset.h"
 #include "desktop_app.h"
 #include "desktop_fixture.h"
 #include "engine/layout.h"
@@ -337,7 +338,6 @@ class RecordedTitleTest : public DesktopTest {
 
   void SetUp() override {
     DesktopTest::SetUp();
-    engine::LayoutLoader::purgeCache();
     if (!engine::Files::exists(Scene_Title::kLayoutPath)) GTEST_SKIP() << "assets not built";
     file = outputDir() / "press.rec";
   }
@@ -345,15 +345,8 @@ class RecordedTitleTest : public DesktopTest {
     Forget();
     DesktopTest::TearDown();
   }
-  static void Forget() {
-    Dialog_SceneChange::Clear_SceneFactories();
-    engine::Director::instance().reset();
-    Effect_Sound::Destroy();
-    // What played is forgotten with the player, as the program forgets it.
-    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
-    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
-    Property_User::Clear();
-  }
+  // Everything of the game forgotten, as the program forgets it.
+  static void Forget() { Game_Reset(); }
 
   // The game launched on a fresh profile, as the program launches it.
   void startGame() {

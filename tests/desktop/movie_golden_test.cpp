@@ -20,7 +20,6 @@ class GoldenMovie : public DesktopTest {
   void TearDown() override {
     DesktopTest::TearDown();
     engine::Device::setLanguage(engine::Language::English);
-    engine::LayoutLoader::purgeCache();
   }
   // The movie's tree shown at one timeline frame.
   engine::Image Frame(const std::string& path, int frame, engine::Language language) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Game_Reset.h"
 #include "desktop_app.h"
 #include "engine/files.h"
 #include "engine/store.h"
@@ -51,8 +52,8 @@ class ProgramRun : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override {
+    Game_Reset();
     engine::KeyValueStore::openShared({});
-    Property_User::Clear();
   }
 
   std::filesystem::path saves() const { return dir / "saves"; }

@@ -1,6 +1,7 @@
 // Golden screenshots of the robot wearing two different part sets: the
 // starting parts, and a later set in every slot, so equipping a part visibly
 // changes the robot.
+#include "app/Game_Reset.h"
 #include "desktop_fixture.h"
 #include "engine/scene.h"
 #include "engine/store.h"
@@ -15,7 +16,7 @@ class GoldenRobot : public DesktopTest {
  protected:
   void TearDown() override {
     DesktopTest::TearDown();
-    Property_User::Clear();
+    Game_Reset();
   }
   engine::Image Dressed(int partIndex) {
     engine::KeyValueStore::openShared({});

@@ -1,12 +1,17 @@
-// Asset access, the audio recorder, physics and the release pool.
+// Asset access and its caches, the audio recorder, physics, the release pool
+// and the engine's process reset.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "core_fixture.h"
+#include "engine/director.h"
 #include "engine/files.h"
+#include "engine/layout.h"
 #include "engine/physics.h"
+#include "engine/process.h"
+#include "engine/scene.h"
 #include "engine/texture.h"
 
 using namespace engine;
@@ -103,4 +108,66 @@ TEST(ImageTest, TheCachePurgesOnlyTexturesNobodyHolds) {
   EXPECT_EQ(cache.get("Image/none.png", &error), nullptr);
   EXPECT_NE(error.find("Image/none.png"), std::string::npos);
   cache.clear();
+}
+
+// A layout and a picture read under one asset root are never handed out under
+// another (or after the files changed under the same one): a broken layout a
+// test wrote stays its own.
+TEST(FilesTest, ANewAssetRootDropsTheLayoutsAndTexturesReadUnderTheOld) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::path(::testing::TempDir()) / ("voltaris_roots_" + std::to_string(::getpid()));
+  auto write = [&base](const std::string& root, const std::string& node) {
+    fs::create_directories(base / root);
+    std::ofstream(base / root / "l.csb") << R"({"nodes": [{"name": ")" + node + R"("}]})";
+    Image picture{1, 1, {0, 0, 0, 255}};
+    std::ofstream(base / root / "p.png", std::ios::binary) << picture.encodePng();
+  };
+  auto shows = [](const std::string& node) {
+    Ref<Node> root(LayoutLoader::loadNode("l.csb"));
+    return root && LayoutLoader::find(root.get(), node) != nullptr;
+  };
+  write("a", "first");
+  write("b", "second");
+
+  Files::setAssetRoot(base / "a");
+  EXPECT_TRUE(shows("first"));
+  Texture* first = TextureCache::shared().get("p.png");
+  ASSERT_NE(first, nullptr);
+  Ref<Texture> heldFirst(first);
+
+  Files::setAssetRoot(base / "b");
+  EXPECT_EQ(LayoutLoader::cachedCount(), 0u);
+  EXPECT_FALSE(TextureCache::shared().contains("p.png"));
+  EXPECT_TRUE(shows("second"));
+  EXPECT_NE(TextureCache::shared().get("p.png"), first);
+
+  write("b", "third");  // the same root set again reads the files as they are now
+  Files::setAssetRoot(base / "b");
+  EXPECT_TRUE(shows("third"));
+
+  Files::setAssetRoot(VOLTARIS_TEST_DATA_DIR);
+  fs::remove_all(base);
+}
+
+TEST(ProcessTest, TheEngineResetLeavesAFreshDirectorNoCachesAndAnEmptyPool) {
+  Director& director = Director::instance();
+  director.setFrameSize({100, 200});
+  director.runWithScene(Scene::create());
+  director.step();
+  director.step();
+  TextureCache::shared().put("loose", make<Texture>(Image{1, 1, {0, 0, 0, 255}}, "loose").get());
+  Files::setAssetRoot(VOLTARIS_TEST_DATA_DIR);
+  ASSERT_NE(LayoutLoader::document("layouts/Gallery/Cover.csb"), nullptr);
+  Ref<Node> pooled = make<Node>();
+  pooled->retain();
+  pooled->autorelease();
+
+  resetProcessState();
+  EXPECT_EQ(director.runningScene(), nullptr);
+  EXPECT_EQ(director.frameCount(), 0u);
+  EXPECT_EQ(director.frameSize().width, 720);
+  EXPECT_EQ(TextureCache::shared().size(), 0u);
+  EXPECT_EQ(LayoutLoader::cachedCount(), 0u);
+  EXPECT_EQ(ReleasePool::pending(), 0u);
+  EXPECT_EQ(pooled->referenceCount(), 1);
 }

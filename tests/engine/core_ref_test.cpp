@@ -5,6 +5,7 @@
 #include "core_fixture.h"
 #include "engine/action.h"
 #include "engine/node.h"
+#include "engine/process.h"
 #include "engine/ref.h"
 
 using namespace engine;
@@ -30,8 +31,8 @@ class SelfReleasing : public RefCounted {
 
 class RefTest : public ::testing::Test {
  protected:
-  void SetUp() override { Director::instance().reset(); }
-  void TearDown() override { Director::instance().reset(); }
+  void SetUp() override { resetProcessState(); }
+  void TearDown() override { resetProcessState(); }
   int destroyed = 0;
 };
 

@@ -24,8 +24,6 @@ class LayoutTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Files::setAssetRoot(VOLTARIS_TEST_DATA_DIR);
-    LayoutLoader::purgeCache();
-    engine::TextureCache::shared().clear();
   }
   void TearDown() override {
     engine::Device::setLanguage(engine::Language::English);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/files.h"
+#include "engine/process.h"
 #include "engine/texture.h"
 
 using engine::Image;
@@ -33,14 +34,12 @@ class TextureDecodeTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Files::setAssetRoot(dir);
-    TextureCache::shared().clear();
     DecodeProblems().clear();
     engine::Texture::setDecodeProblemHook(
         [](const std::string& message) { DecodeProblems().push_back(message); });
   }
   void TearDown() override {
-    TextureCache::shared().clear();
-    engine::Texture::setDecodeProblemHook(nullptr);
+    engine::resetProcessState();
     engine::Files::setAssetRoot(VOLTARIS_TEST_DATA_DIR);
     std::filesystem::remove_all(dir);
   }

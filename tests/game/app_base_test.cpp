@@ -1,11 +1,26 @@
-// Scene, dialog and battle-object bases: the singleton pattern and ownership.
+// Scene, dialog and battle-object bases: the singleton pattern and ownership;
+// the game's process reset.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "app/Dialog_Parent.h"
+#include "app/Game_AssetReport.h"
 #include "app/Game_Orvo.h"
+#include "app/Game_Reset.h"
+#include "app/Game_Trace.h"
 #include "app/Scene_Parent.h"
 #include "engine/director.h"
+#include "engine/files.h"
 #include "engine/physics.h"
+#include "engine/store.h"
+#include "object/Object_Robot.h"
+#include "property/Property_Global.h"
+#include "property/Property_User.h"
+#include "scene/Scene_Game.h"
+#include "sound/Effect_Sound.h"
 
 namespace {
 
@@ -44,8 +59,8 @@ class Object_Sample : public Game_Orvo {
 
 class BaseClassTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Director::instance().reset(); }
-  void TearDown() override { engine::Director::instance().reset(); }
+  void SetUp() override { Game_Reset(); }
+  void TearDown() override { Game_Reset(); }
 };
 
 }  // namespace
@@ -119,4 +134,67 @@ TEST_F(BaseClassTest, ABattleObjectBelongsToTheNodeItIsAddedTo) {
   EXPECT_TRUE(object->Get_Dead());
   owner->removeAllChildren();
   EXPECT_EQ(owner->childCount(), 0u);
+}
+
+namespace {
+
+// The first draws of the lrand48 sequence as they are now.
+std::vector<long> Draws() {
+  std::vector<long> draws;
+  for (int i = 0; i < 4; ++i) draws.push_back(lrand48());
+  return draws;
+}
+
+}  // namespace
+
+TEST_F(BaseClassTest, TheGameResetLeavesNothingOfTheRunBefore) {
+  const std::vector<long> fresh = Draws();
+  Game_Reset();
+  EXPECT_EQ(Draws(), fresh) << "the reset puts the lrand48 sequence back too";
+  const int freshLevel = Property_User::Get()->Get_Level();
+
+  // A run: the assets, a scene with a robot, music, handlers, sinks and selections.
+  engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
+  engine::KeyValueStore::openShared({});
+  engine::Scene* scene = Scene_Sample::createScene();
+  engine::Director::instance().runWithScene(scene);
+  scene->addChild(Object_Robot::create(false));
+  engine::Director::instance().step();
+  Effect_Sound::Create()->PlayMusic(MUSIC_TITLE, true);
+  int closes = 0;
+  Scene_Game::Set_CloseHandler([&closes] { ++closes; });
+  std::vector<std::string> problems;
+  Set_AssetProblemSink([&problems](const std::string& message) { problems.push_back(message); });
+  Report_AssetProblem("Fx/None.csb: not found");
+  std::string trace;
+  Game_Trace::Open_Buffer(&trace);
+  Property_Global::Get()->Set_SelectedAct(3);
+  Property_User::Get()->Set_Level(7);
+  srand48(99);
+  ASSERT_NE(Scene_Sample::Get(), nullptr);
+  ASSERT_NE(Object_Robot::Get_RobotNode(), nullptr);
+  ASSERT_NE(Effect_Sound::INDEX_NOWPLAYMUSIC, 0);
+  ASSERT_EQ(problems.size(), 1u);
+
+  Game_Reset();
+  EXPECT_EQ(engine::Director::instance().runningScene(), nullptr);
+  EXPECT_EQ(Scene_Sample::Get(), nullptr);
+  EXPECT_EQ(Object_Robot::Get_RobotNode(), nullptr);
+  EXPECT_EQ(Object_Robot::Get_RobotTimeline(), nullptr);
+  EXPECT_TRUE(Object_Robot::Get_AttackFrames().empty());
+  EXPECT_EQ(Effect_Sound::Get(), nullptr);
+  EXPECT_EQ(Effect_Sound::INDEX_NOWPLAYMUSIC, 0);
+  EXPECT_EQ(Effect_Sound::INDEX_NOWSELECTEDMUSIC, 0);
+  EXPECT_FALSE(Scene_Game::Set_CloseByHandler());
+  EXPECT_EQ(closes, 0);
+  EXPECT_FALSE(Game_Trace::Is_On());
+  EXPECT_EQ(Property_Global::Get()->Get_SelectedAct(), 1);
+  EXPECT_EQ(Property_User::Get()->Get_Level(), freshLevel);
+  EXPECT_EQ(Draws(), fresh);
+  // The same problem is said again, and to the standard error, not the old sink.
+  testing::internal::CaptureStderr();
+  Report_AssetProblem("Fx/None.csb: not found");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("voltaris: Fx/None.csb: not found"),
+            std::string::npos);
+  EXPECT_EQ(problems.size(), 1u);
 }

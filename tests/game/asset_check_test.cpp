@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/Asset_Check.h"
+#include "app/Game_Reset.h"
 #include "engine/files.h"
 #include "engine/texture.h"
 #include "table/Table_Game.h"
@@ -52,7 +53,7 @@ std::string WithGarbageTables(std::string font, const std::vector<std::string>& 
 class AssetCheckTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    Table_Game::Clear();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     if (!copy.empty()) fs::remove_all(copy);
   }

@@ -11,11 +11,13 @@
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/files.h"
 #include "engine/layout.h"
+#include "engine/process.h"
 #include "engine/store.h"
 #include "game/finger.h"
 #include "object/Object_TileMap.h"
@@ -30,23 +32,15 @@
 
 class BattleTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    Scene_Game::Set_CloseHandler(nullptr);
-    Scene_Game::Set_SeedSource(nullptr);
-    Dialog_SceneChange::Clear_SceneFactories();
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-    Table_Random::Set_SeedSource(nullptr);
-    Set_AssetProblemSink(nullptr);
-  }
+  void SetUp() override { Game_Reset(); }
+  void TearDown() override { Game_Reset(); }
 
   /// A battle of act `act`, stage `stage` (the first act's first stage asks the
   /// tutorial question), stepped until its opening cover has gone.
   void Start(int act, int stage, unsigned seed = 1) {
-    engine::Director& director = engine::Director::instance();
-    director.reset();
+    // A fresh battle on a fresh profile; what the test set up before (scene
+    // factories, the sound player) stays.
+    engine::resetProcessState();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });
@@ -60,7 +54,7 @@ class BattleTest : public ::testing::Test {
     Dialog_SceneChange::Set_SceneFactory(SCENE_KIND_PAUSE, [] { return Scene_Pause::createScene(); });
     if (!Effect_Sound::Get()) Effect_Sound::Create();
     Audio().setLogging(true);
-    director.runWithScene(Scene_Game::createScene());
+    engine::Director::instance().runWithScene(Scene_Game::createScene());
     battle = Scene_Game::Get();
     ASSERT_NE(battle, nullptr);
     game = Property_Game::Get();

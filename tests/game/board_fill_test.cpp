@@ -200,7 +200,6 @@ TEST_F(BoardFill, MissingAssetsAreReportedOnceEachAndTheBoardStillPlays) {
   const std::string empty = ::testing::TempDir() + "board_no_assets";
   std::filesystem::create_directories(empty);
   engine::Files::setAssetRoot(empty);
-  engine::LayoutLoader::purgeCache();
   assetProblems.clear();
   Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });
   scene->removeChild(board);
@@ -215,7 +214,6 @@ TEST_F(BoardFill, MissingAssetsAreReportedOnceEachAndTheBoardStillPlays) {
   const std::set<std::string> distinct(assetProblems.begin(), assetProblems.end());
   EXPECT_EQ(distinct.size(), assetProblems.size());
   engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-  engine::LayoutLoader::purgeCache();
 }
 
 }  // namespace

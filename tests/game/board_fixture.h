@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/files.h"
+#include "engine/process.h"
 #include "engine/scene.h"
 #include "engine/store.h"
 #include "game/finger.h"
@@ -30,23 +32,20 @@ class BoardTest : public ::testing::Test {
   /// Where the board's origin sits in the world, so tests see touches converted.
   static constexpr engine::Vec2 kBoardOrigin{0, 120};
 
-  void SetUp() override { Build(1); }
-  void TearDown() override {
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-    Property_Global::Get()->Set_Autoplay(false);
-    Table_Random::Set_SeedSource(nullptr);
-    Set_AssetProblemSink(nullptr);
+  void SetUp() override {
+    Game_Reset();
+    Build(1);
   }
+  void TearDown() override { Game_Reset(); }
 
   /// A fresh battle in act 1 stage 1 (hints of 1 to 3 cars unless told) with its
   /// board, random draws seeded by `seed`.
   void Build(unsigned seed, std::vector<Index_Car> garage = {INDEX_CAR_1, INDEX_CAR_2, INDEX_CAR_3,
                                                              INDEX_CAR_4, INDEX_CAR_5, INDEX_CAR_6}) {
+    // A fresh battle; what the test set up before (the demonstration switch,
+    // a trace) stays.
+    engine::resetProcessState();
     engine::Director& director = engine::Director::instance();
-    director.reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });

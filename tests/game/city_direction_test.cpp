@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/Game_Reset.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/scene.h"
@@ -21,10 +22,9 @@ namespace {
 class CityDirection : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
-    Property_Game::Clear();
     srand48(3);
     scene = engine::Scene::createWithPhysics({0, -900});
     director = Object_CityDirection::create({720, 555});
@@ -33,11 +33,7 @@ class CityDirection : public ::testing::Test {
     engine::Director::instance().runWithScene(scene);
     engine::Director::instance().step();
   }
-  void TearDown() override {
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-  }
+  void TearDown() override { Game_Reset(); }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Director::instance().step();
   }

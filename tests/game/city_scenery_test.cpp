@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -35,12 +36,10 @@ namespace {
 class CityScenery : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });
-    Property_Game::Clear();
-    Property_User::Clear();
     srand48(5);
     unsigned seed = 11;
     Table_Random::Set_SeedSource([seed]() mutable { return seed++; });
@@ -49,14 +48,7 @@ class CityScenery : public ::testing::Test {
     engine::Director::instance().runWithScene(scene);
     engine::Director::instance().step();
   }
-  void TearDown() override {
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-    Table_Random::Set_SeedSource(nullptr);
-    Set_AssetProblemSink(nullptr);
-  }
+  void TearDown() override { Game_Reset(); }
   /// `n` frames of the battle's order: the object's update, then the frame
   /// (which plays the effects it added).
   static void Frames(Game_Orvo* object, int n) {
@@ -390,8 +382,6 @@ TEST_F(CityScenery, MissingPicturesAndLayoutAreReportedOnceAndTheSceneryStillScr
   const std::string empty = ::testing::TempDir() + "city_no_assets";
   std::filesystem::create_directories(empty);
   engine::Files::setAssetRoot(empty);
-  engine::TextureCache::shared().clear();
-  engine::LayoutLoader::purgeCache();
 
   Object_Road* road = Object_Road::create(INDEXCITY_CITY);
   scene->addChild(road);
@@ -438,8 +428,6 @@ TEST_F(CityScenery, MissingPicturesAndLayoutAreReportedOnceAndTheSceneryStillScr
   }
 
   engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-  engine::TextureCache::shared().clear();
-  engine::LayoutLoader::purgeCache();
 }
 
 }  // namespace

@@ -247,7 +247,6 @@ TEST_F(MenuDialogs, ADialogWithoutItsLayoutSaysSoOnceAndATapAnywhereClosesIt) {
   const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "menu_dialogs_no_layouts";
   std::filesystem::create_directories(empty);
   engine::Files::setAssetRoot(empty);
-  engine::LayoutLoader::purgeCache();
 
   int yes = 0;
   Dialog_NormalConfirm* question = Ask(layer, C_R_TEXT_EXIT_QUESTION);

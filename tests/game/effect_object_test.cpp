@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/layout.h"
@@ -32,17 +33,13 @@ class EffectObjects : public ::testing::Test {
     std::ofstream(root / "Fx/Dot.csb") << R"({"nodes": [{"name": "dot"}],
       "timeline": {"duration": 30, "tracks": [{"node": "dot", "property": "opacity",
         "keys": [{"frame": 0, "value": 255}, {"frame": 30, "value": 0}]}]}})";
+    Game_Reset();
     engine::Files::setAssetRoot(root.string());
-    engine::LayoutLoader::purgeCache();
-    engine::Director::instance().reset();
     scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
     engine::Director::instance().step();
   }
-  void TearDown() override {
-    engine::Director::instance().reset();
-    engine::LayoutLoader::purgeCache();
-  }
+  void TearDown() override { Game_Reset(); }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Director::instance().step();
   }

@@ -50,13 +50,10 @@ class Front : public MenuTest {
     MenuTest::SetUp();
     // The launch makes the sound player itself, as the app does.
     Effect_Sound::Destroy();
-    engine::TextureCache::shared().clear();
     engine::setHost(&host);
   }
   void TearDown() override {
     engine::setHost(nullptr);
-    Property_User::Set_ProblemReporter(nullptr);
-    Scene_Game::Set_SeedSource(nullptr);
     MenuTest::TearDown();
   }
 

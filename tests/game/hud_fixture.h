@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -28,26 +29,22 @@
 
 class HudTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+  void TearDown() override { Game_Reset(); }
+
+  /// A fresh process: the real assets, an empty store, problems collected.
+  void Start() {
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
+    assetProblems.clear();
     Set_AssetProblemSink([this](const std::string& message) { assetProblems.push_back(message); });
-  }
-  void TearDown() override {
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-    Set_AssetProblemSink(nullptr);
   }
 
   /// A fresh battle in act 1 against `monsters` (in survival mode when asked):
   /// loads the battle layout, makes both HUDs and runs the first frame.
   void Build(const std::vector<int>& monsters = {0, 10, 2}, bool survival = false) {
-    engine::Director::instance().reset();
-    Property_User::Clear();
-    Property_Game::Clear();
-    assetProblems.clear();
+    Start();  // a fresh player too: no fade left over from an earlier case
     Property_User::Get()->Set_SurvaivalMode(survival);
     game = Property_Game::Get();
     game->Set_ActNum(1);
@@ -60,7 +57,6 @@ class HudTest : public ::testing::Test {
     game->Set_TimeLimitFinish(600);
     game->Set_FinishPowerLimitPoint(40);
     game->Set_Monster(monsters);
-    Effect_Sound::Destroy();  // a fresh player: no fade left over from an earlier case
     Effect_Sound::Create();
     scene = engine::Scene::create();
     root = engine::LayoutLoader::loadNode("Scene/GameScene.csb");

@@ -12,6 +12,7 @@
 
 #include "app/Dialog_SceneChange.h"
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -38,28 +39,19 @@ inline void Add_TouchCounter(engine::Node* layer, int* touches) {
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     Audio().setLogging(true);
     engine::Device::setLanguage(engine::Language::English);
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
     engine::KeyValueStore::openShared({});
-    Property_User::Clear();
-    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
-    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
     sound = Effect_Sound::Create();
     Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
-    Dialog_SceneChange::Clear_SceneFactories();
   }
   void TearDown() override {
-    Dialog_SceneChange::Clear_SceneFactories();
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_User::Clear();
+    Game_Reset();
+    // A test may have switched the language or the asset folder.
     engine::Device::setLanguage(engine::Language::English);
-    Set_AssetProblemSink(nullptr);
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
   }
 
   // Runs `scene` as the first scene and shows its first frame.

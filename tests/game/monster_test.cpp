@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -34,15 +35,13 @@ constexpr int kMonster = 5;
 class MonsterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Game_Reset();
     engine::Director& director = engine::Director::instance();
-    director.reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
     Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
-    Property_Game::Clear();
-    Property_User::Clear();
     Table_Game::Get();
-    if (!Effect_Sound::Get()) Effect_Sound::Create();
+    Effect_Sound::Create();
     Audio().setLogging(true);
     game = Property_Game::Get();
     game->Set_ActNum(1);
@@ -54,11 +53,7 @@ class MonsterTest : public ::testing::Test {
     director.step();
   }
   void TearDown() override {
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-    Set_AssetProblemSink(nullptr);
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
   }
 
@@ -447,8 +442,6 @@ TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
     game = Property_Game::Get();
     game->Set_Monster({kMonster, 1, 2});
     Object_Monster::Clear();
-    engine::LayoutLoader::purgeCache();
-    engine::TextureCache::shared().clear();
     engine::Files::setAssetRoot(root.string());
     for (int round = 0; round < 2; ++round) {
       Make();
@@ -470,7 +463,6 @@ TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
     EXPECT_EQ(game->Get_MonsterKillCount(), 2);
     // Later monsters find the real layout again, not this folder's one still in the caches.
     Object_Monster::Clear();
-    engine::LayoutLoader::purgeCache();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::LayoutLoader::purgeCache();
     engine::TextureCache::shared().clear();

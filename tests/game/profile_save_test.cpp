@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/Game_Reset.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/store.h"
@@ -39,7 +40,7 @@ int FlushUnlessFull(int fd) {
 class ProfileSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     folder_ = std::filesystem::temp_directory_path() /
               ("voltaris_save_" + std::to_string(getpid()) + "_" +
@@ -51,9 +52,7 @@ class ProfileSave : public ::testing::Test {
   }
   void TearDown() override {
     g_diskFull = false;
-    Property_User::Set_ProblemReporter({});
-    Property_User::Clear();
-    Property_Global::Clear();
+    Game_Reset();
     engine::KeyValueStore::openShared({});
     std::error_code ignored;
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);

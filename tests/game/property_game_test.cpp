@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game_Reset.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/store.h"
@@ -21,20 +22,12 @@ namespace {
 class PropertyGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();  // the tables built from the game's own assets, whatever ran before
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    Table_Game::Clear();  // built from the game's own tables, whatever ran before
     engine::KeyValueStore::openShared({});
-    Property_Game::Clear();
-    Property_Global::Clear();
-    Property_User::Clear();
     game = Property_Game::Get();
   }
-  void TearDown() override {
-    Property_Game::Clear();
-    Property_Global::Clear();
-    Property_User::Clear();
-  }
+  void TearDown() override { Game_Reset(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) game->Update_Property();

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/Game_Reset.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/store.h"
@@ -27,22 +28,17 @@ const std::string kExample =
 class PropertyUser : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();  // the tables built from the game's own assets, whatever ran before
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    Table_Game::Clear();  // built from the game's own tables, whatever ran before
     file_ = std::filesystem::temp_directory_path() /
             ("voltaris_profile_" + std::to_string(getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".store");
     std::filesystem::remove(file_);
     ASSERT_TRUE(engine::KeyValueStore::openShared(file_));
-    Property_Global::Clear();
-    Property_User::Clear();
     Property_User::Set_ProblemReporter([this](const std::string& message) { reported_.push_back(message); });
   }
   void TearDown() override {
-    Property_User::Set_ProblemReporter({});
-    Property_User::Clear();
-    Property_Global::Clear();
+    Game_Reset();
     engine::KeyValueStore::openShared({});
     std::filesystem::remove(file_);
   }

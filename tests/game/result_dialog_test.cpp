@@ -548,7 +548,6 @@ TEST_F(Result, AResultWithoutItsLayoutIsReportedOnceAndATapLeaves) {
     Frames(60);
     assetProblems.clear();
     engine::Files::setAssetRoot(empty);
-    engine::LayoutLoader::purgeCache();
     Layer_Orvo* dialog = c.open(battle);
     ASSERT_NE(dialog, nullptr);
     battle->addChild(dialog);

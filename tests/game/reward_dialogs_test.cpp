@@ -237,7 +237,6 @@ TEST_F(RewardDialogs, WithoutItsLayoutADialogSaysSoOnceAndATapAnywhereClosesIt) 
   fs::create_directories(empty);
   Table_Game::Get();  // the tables stay as read from the game's assets
   engine::Files::setAssetRoot(empty);
-  engine::LayoutLoader::purgeCache();
   const Table_GiftPartsInfo gift("HEAD", "BASIC");
   for (bool parts : {true, false}) {
     SCOPED_TRACE(parts ? "parts" : "skill");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -36,24 +37,17 @@ constexpr int kDoneAfter = 434;
 class RobotCombine : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
-    engine::LayoutLoader::purgeCache();
     Table_Game::Get();  // the tables are read from the real assets, whatever root a case uses later
     Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
     Property_Global::Get()->Set_SelectedAct(1);
-    Effect_Sound::Destroy();
     Effect_Sound::Create();
   }
   void TearDown() override {
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-    Property_User::Clear();
-    Property_Global::Clear();
-    Set_AssetProblemSink(nullptr);
   }
 
   /// A fresh cut-scene in a fresh scene, updated once per frame as the battle does.
@@ -296,10 +290,7 @@ class RobotCombineBrokenLayout : public RobotCombine {
     std::filesystem::copy_file(std::filesystem::path(VOLTARIS_ASSET_DIR) / "UserNode" / name,
                                root / "UserNode" / name);
   }
-  void Switch() {
-    engine::Files::setAssetRoot(root);
-    engine::LayoutLoader::purgeCache();
-  }
+  void Switch() { engine::Files::setAssetRoot(root); }
   std::filesystem::path root;
 };
 

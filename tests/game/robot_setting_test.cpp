@@ -45,14 +45,9 @@ class RobotSetting : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
-    Table_Game::Clear();                // a test below builds the tables from an asset folder of its own
     Property_User::Get()->Load_Data();  // a new player's profile, read from the (empty) store
     Start(Scene_Beneath::createScene());
     Audio().clear();
-  }
-  void TearDown() override {
-    MenuTest::TearDown();
-    Table_Game::Clear();
   }
 
   Dialog_RobotSetting* Open() {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/Game_AssetReport.h"
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -37,13 +38,9 @@ constexpr int kMonsterHp = 100000;
 class Robot : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
-    Table_Game::Clear();
-    Property_Game::Clear();
-    Property_Global::Clear();
-    Property_User::Clear();
     scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
     engine::Director::instance().step();
@@ -52,17 +49,8 @@ class Robot : public ::testing::Test {
     game->Set_MonsterHP(kMonsterHp);
   }
   void TearDown() override {
-    if (Object_Robot::Get_RobotTimeline()) Object_Robot::Get_RobotTimeline()->setTimeSpeed(1);
-    Effect_Sound::Destroy();
-    Set_AssetProblemSink(nullptr);
-    engine::Director::instance().reset();
-    engine::ReleasePool::drain();
-    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::TextureCache::shared().clear();
-    Table_Game::Clear();
-    Property_Game::Clear();
-    Property_Global::Clear();
-    Property_User::Clear();
+    Game_Reset();
+    engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);  // a test below reads an asset folder of its own
   }
 
   Object_Robot* MakeRobot(bool inBattle, engine::Vec2 at = {600, -25}) {
@@ -367,7 +355,6 @@ TEST_F(Robot, AMissingPartPictureIsReportedOnceAndTheRobotStillFights) {
   }
   fs::remove(root / "Image/Robot/Parts/basic/head.png");
   engine::Files::setAssetRoot(root);
-  engine::TextureCache::shared().clear();
   Table_Game::Clear();
   std::vector<std::string> reports;
   Set_AssetProblemSink([&reports](const std::string& message) { reports.push_back(message); });
@@ -389,3 +376,27 @@ TEST_F(Robot, AMissingPartPictureIsReportedOnceAndTheRobotStillFights) {
 }
 
 }  // namespace
+
+// The skeleton every robot shares is the game's to drop and read again: one
+// made from a folder without the robot's layout is a stand-in, and after the
+// game's reset the next robot has the real one.
+TEST_F(Robot, TheSharedSkeletonIsReadAgainAfterTheGameReset) {
+  namespace fs = std::filesystem;
+  const fs::path empty = fs::temp_directory_path() / ("voltaris_robot_bare_" + std::to_string(::getpid()));
+  fs::create_directories(empty);
+  Table_Game::Get();  // the tables as read from the game's assets
+  engine::Files::setAssetRoot(empty);
+  std::vector<std::string> reports;
+  Set_AssetProblemSink([&reports](const std::string& message) { reports.push_back(message); });
+  MakeRobot(true);
+  ASSERT_NE(Object_Robot::Get_RobotNode(), nullptr);
+  EXPECT_EQ(Object_Robot::Get_RobotNode()->getChildByName("node_robot"), nullptr);
+  EXPECT_FALSE(reports.empty());
+
+  SetUp();  // the game's reset, then the game's assets
+  MakeRobot(true);
+  ASSERT_NE(Object_Robot::Get_RobotNode(), nullptr);
+  EXPECT_NE(Object_Robot::Get_RobotNode()->getChildByName("node_robot"), nullptr);
+  EXPECT_FALSE(Object_Robot::Get_AttackFrames().empty());
+  fs::remove_all(empty);
+}

@@ -358,7 +358,6 @@ TEST_F(SceneChange, ABrokenCoverLayoutIsReportedOnceAndScenesStillChangeOnTime) 
     std::filesystem::create_directories(root / "Dialog");
     if (c.document) std::ofstream(root / "Dialog" / "SceneChangeDialog.csb") << c.document;
     engine::Files::setAssetRoot(root);
-    engine::LayoutLoader::purgeCache();
     problems.clear();
     Set_AssetProblemSink([this](const std::string& message) { problems.push_back(message); });
     RegisterOther(SCENE_KIND_ACTSELECT);

@@ -363,7 +363,6 @@ TEST_F(PauseScene, WithoutItsLayoutATapAnywhereResumes) {
       std::filesystem::path(testing::TempDir()) / ("pause_no_layout_" + std::to_string(::getpid()));
   std::filesystem::create_directories(empty);
   engine::Files::setAssetRoot(empty.string());
-  engine::LayoutLoader::purgeCache();
   Scene_Pause* pause = Pause();
   ASSERT_NE(pause, nullptr);
   EXPECT_EQ(pause->Get_ButtonBack(), nullptr);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/Game_Reset.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -19,22 +20,14 @@ namespace {
 class SoundPlayer : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     Audio().setLogging(true);
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
-    Property_User::Clear();
-    Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
-    Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
     sound = Effect_Sound::Create();
     engine::ReleasePool::drain();  // the player must outlive the frame it was made in
   }
-  void TearDown() override {
-    Effect_Sound::Destroy();
-    engine::ReleasePool::drain();
-    Property_User::Clear();
-    engine::Director::instance().reset();
-  }
+  void TearDown() override { Game_Reset(); }
 
   static engine::RecordingAudio& Audio() {
     return dynamic_cast<engine::RecordingAudio&>(engine::Director::instance().audio());

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "app/Game_Reset.h"
 #include "engine/files.h"
 #include "table/Table_Check.h"
 #include "table/Table_Error.h"
@@ -29,12 +30,12 @@ constexpr int kStagesPerAct = 11;
 class ShippedTables : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    Table_Game::Clear();
     tables_ = Table_Game::Get();
   }
   static void TearDownTestSuite() {
-    Table_Game::Clear();
+    Game_Reset();
     tables_ = nullptr;
   }
 

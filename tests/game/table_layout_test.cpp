@@ -24,10 +24,8 @@ class TableLayouts : public ::testing::Test {
     std::filesystem::create_directories(root_ / "UserNode");
     previousRoot_ = engine::Files::assetRoot();
     engine::Files::setAssetRoot(root_);
-    engine::LayoutLoader::purgeCache();
   }
   void TearDown() override {
-    engine::LayoutLoader::purgeCache();
     engine::Files::setAssetRoot(previousRoot_);
     std::filesystem::remove_all(root_);
   }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/Dialog_Parent.h"
+#include "app/Game_Reset.h"
 #include "app/Game_Trace.h"
 #include "app/Scene_Parent.h"
 #include "game/board_fixture.h"
@@ -45,21 +46,13 @@ std::vector<std::string> Events(const std::string& text, const std::string& even
 class Trace : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Director::instance().reset();
+    Game_Reset();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
     engine::KeyValueStore::openShared({});
-    Property_Game::Clear();
-    Property_User::Clear();
     game = Property_Game::Get();
     Game_Trace::Open_Buffer(&trace);
   }
-  void TearDown() override {
-    Game_Trace::Close();
-    Effect_Sound::Destroy();
-    engine::Director::instance().reset();
-    Property_Game::Clear();
-    Property_User::Clear();
-  }
+  void TearDown() override { Game_Reset(); }
   // What was traced since the last call.
   std::string Take() {
     std::string taken;

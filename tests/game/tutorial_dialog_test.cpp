@@ -38,8 +38,6 @@ class TutorialDialog : public MenuTest {
       }
     }
     engine::Files::setAssetRoot(root);
-    engine::LayoutLoader::purgeCache();
-    engine::TextureCache::shared().clear();
   }
 };
 

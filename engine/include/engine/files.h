@@ -4,9 +4,15 @@
 // ("Table/leveltable", "Image/UI/Button/ok.png"). Paths that are absolute or
 // climb out of the root with ".." are refused, so no asset name can reach a
 // file outside the game's own folder.
+//
+// Whatever keeps things read by asset path (layout documents, textures)
+// registers its clear with `addAssetCache`: a new asset root, or
+// `dropAssetCaches`, empties every such cache, so nothing read under one root
+// (a broken layout a test wrote, say) is handed out under another.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +21,9 @@ namespace engine {
 
 class Files {
  public:
-  /// Sets the folder every relative asset path is resolved against.
+  /// Sets the folder every relative asset path is resolved against, and
+  /// empties every registered asset cache (even when the root stays the same:
+  /// the files under it may have changed).
   static void setAssetRoot(const std::filesystem::path& root);
   static const std::filesystem::path& assetRoot();
 
@@ -29,6 +37,12 @@ class Files {
 
   /// True when the asset exists as a regular file.
   static bool exists(std::string_view relativePath);
+
+  /// Registers the clear of a cache keyed by asset path. A cache registers
+  /// once, when it is made, and lives to the end of the process.
+  static void addAssetCache(std::function<void()> clear);
+  /// Empties every registered asset cache, in the order they registered.
+  static void dropAssetCaches();
 };
 
 }  // namespace engine

@@ -91,7 +91,8 @@ class Texture : public RefCounted {
   Filter filter_ = Filter::Linear;
 };
 
-/// Textures by asset path, loaded once.
+/// Textures by asset path, loaded once; emptied with every other asset cache
+/// when the asset root changes (see files.h).
 class TextureCache {
  public:
   static TextureCache& shared();
@@ -109,6 +110,8 @@ class TextureCache {
   const std::string& lastError() const { return lastError_; }
 
  private:
+  TextureCache();
+
   std::map<std::string, Ref<Texture>, std::less<>> textures_;
   std::string lastError_;
 };
