@@ -14,10 +14,18 @@ std::filesystem::path& rootStorage() {
   return root;
 }
 
+uint64_t gRootGeneration = 1;
+
 }  // namespace
 
 void Files::setAssetRoot(const std::filesystem::path& root) {
+  if (root == rootStorage()) return;
   rootStorage() = root;
+  ++gRootGeneration;
+}
+
+uint64_t Files::assetRootGeneration() {
+  return gRootGeneration;
 }
 
 const std::filesystem::path& Files::assetRoot() {

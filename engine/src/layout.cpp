@@ -12,8 +12,15 @@
 namespace engine {
 namespace {
 
+// The documents read under the current asset root: a change of root empties
+// the cache, since the same path may name another file there.
 std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>>& cache() {
   static std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>> documents;
+  static uint64_t readUnder = Files::assetRootGeneration();
+  if (readUnder != Files::assetRootGeneration()) {
+    documents.clear();
+    readUnder = Files::assetRootGeneration();
+  }
   return documents;
 }
 

@@ -247,8 +247,15 @@ TextureCache& TextureCache::shared() {
   return cache;
 }
 
+bool TextureCache::stale(const Entry& entry) const {
+  return entry.rootGeneration != 0 && entry.rootGeneration != Files::assetRootGeneration();
+}
+
 Texture* TextureCache::get(std::string_view path, std::string* error) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
+  if (auto it = textures_.find(path); it != textures_.end()) {
+    if (!stale(it->second)) return it->second.texture.get();
+    textures_.erase(it);  // read under another asset root
+  }
   std::string why;
   auto bytes = Files::read(path, &why);
   if (!bytes) {
@@ -263,21 +270,23 @@ Texture* TextureCache::get(std::string_view path, std::string* error) {
     return nullptr;
   }
   auto texture = Texture::fromPng(std::move(*bytes), *probed, std::string(path));
-  textures_.emplace(std::string(path), texture);
+  textures_.emplace(std::string(path), Entry{texture, Files::assetRootGeneration()});
   return texture.get();
 }
 
 void TextureCache::put(std::string_view name, Texture* texture) {
-  if (texture) textures_[std::string(name)] = Ref<Texture>(texture);
+  if (texture) textures_[std::string(name)] = Entry{Ref<Texture>(texture), 0};
 }
 
 bool TextureCache::contains(std::string_view path) const {
-  return textures_.find(path) != textures_.end();
+  const auto it = textures_.find(path);
+  return it != textures_.end() && !stale(it->second);
 }
 
 void TextureCache::purgeUnused() {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
+    const bool unused = it->second.texture->referenceCount() == 1 || stale(it->second);
+    it = unused ? textures_.erase(it) : std::next(it);
   }
 }
 

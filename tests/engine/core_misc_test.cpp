@@ -1,11 +1,15 @@
 // Asset access, the audio recorder, physics and the release pool.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "core_fixture.h"
 #include "engine/files.h"
+#include "engine/layout.h"
 #include "engine/physics.h"
 #include "engine/texture.h"
 
@@ -76,6 +80,56 @@ TEST_F(EngineTest, PhysicsBodiesFallAreHeldByAnEdgeBoxAndObeyTheirSpeedLimit) {
   piece->removeFromParent();
   steps(1);
   EXPECT_EQ(world->physicsWorld()->bodyCount(), 1u);
+}
+
+// Two asset folders with the same relative paths naming other files: after
+// the root changes, a layout or picture is read from the new folder, not
+// handed out from what the caches kept of the old one.
+TEST(FilesTest, AnotherAssetRootIsReadAfreshAndTheSameRootKeepsTheCaches) {
+  const auto base =
+      std::filesystem::temp_directory_path() / ("voltaris-roots-test-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(base);
+  for (int side : {1, 2}) {
+    const auto root = base / std::to_string(side);
+    std::filesystem::create_directories(root / "Image");
+    std::filesystem::create_directories(root / "Layout");
+    Image image{side, side, std::vector<uint8_t>(std::size_t(side) * side * 4, 255)};
+    std::ofstream(root / "Image" / "x.png", std::ios::binary) << image.encodePng();
+    std::ofstream(root / "Layout" / "x.csb") << R"({"name": "root)" << side << R"(", "nodes": []})";
+  }
+  auto& textures = TextureCache::shared();
+  textures.clear();
+  LayoutLoader::purgeCache();
+  Ref<Texture> made = make<Texture>(Image{1, 1, {0, 0, 0, 255}}, "made");
+  textures.put("made", made.get());
+
+  Files::setAssetRoot(base / "1");
+  Texture* first = textures.get("Image/x.png");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->width(), 1);
+  ASSERT_NE(LayoutLoader::document("Layout/x.csb"), nullptr);
+  EXPECT_EQ(LayoutLoader::document("Layout/x.csb")->name, "root1");
+  Files::setAssetRoot(base / "1");  // the same folder again: nothing is read twice
+  EXPECT_EQ(textures.get("Image/x.png"), first);
+  EXPECT_EQ(LayoutLoader::cachedCount(), 1u);
+
+  const Ref<Texture> held(first);
+  Files::setAssetRoot(base / "2");
+  EXPECT_FALSE(textures.contains("Image/x.png"));
+  Texture* second = textures.get("Image/x.png");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->width(), 2);
+  EXPECT_EQ(held->width(), 1);  // whoever holds the old picture keeps it
+  ASSERT_NE(LayoutLoader::document("Layout/x.csb"), nullptr);
+  EXPECT_EQ(LayoutLoader::document("Layout/x.csb")->name, "root2");
+  EXPECT_TRUE(textures.contains("made"));  // made in code, not read from either folder
+
+  Files::setAssetRoot(base / "1");
+  EXPECT_EQ(textures.get("Image/x.png")->width(), 1);
+  EXPECT_EQ(LayoutLoader::document("Layout/x.csb")->name, "root1");
+  textures.clear();
+  Files::setAssetRoot(VOLTARIS_TEST_DATA_DIR);
+  std::filesystem::remove_all(base);
 }
 
 TEST(ImageTest, PngRoundTripAndBadBytes) {

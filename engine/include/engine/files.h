@@ -6,6 +6,7 @@
 // file outside the game's own folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,9 +16,15 @@ namespace engine {
 
 class Files {
  public:
-  /// Sets the folder every relative asset path is resolved against.
+  /// Sets the folder every relative asset path is resolved against. Naming
+  /// another folder than the current one makes the asset caches (layouts,
+  /// textures) forget what they read from the old one: the same relative path
+  /// may be another file there.
   static void setAssetRoot(const std::filesystem::path& root);
   static const std::filesystem::path& assetRoot();
+  /// A number that changes whenever `setAssetRoot` names another folder, for
+  /// caches keyed by relative path to tell that their entries are stale.
+  static uint64_t assetRootGeneration();
 
   /// The full path of an asset, or nullopt when the name is empty, absolute or
   /// leaves the asset root.

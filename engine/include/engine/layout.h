@@ -153,7 +153,8 @@ class LayoutLoader {
   /// copied as plain nodes with their children.
   static Node* clone(const Node* node);
 
-  /// Forgets every cached document (trees already made are unaffected).
+  /// Forgets every cached document (trees already made are unaffected). A
+  /// change of the asset root does this by itself.
   static void purgeCache();
   static std::size_t cachedCount();
   /// The last error of any load.

@@ -86,7 +86,9 @@ class Texture : public RefCounted {
   Filter filter_ = Filter::Linear;
 };
 
-/// Textures by asset path, loaded once.
+/// Textures by asset path, loaded once under each asset root: a texture read
+/// from the files is forgotten when `Files::setAssetRoot` names another folder
+/// (whoever holds it keeps it), one made in code and `put` under a name stays.
 class TextureCache {
  public:
   static TextureCache& shared();
@@ -95,16 +97,24 @@ class TextureCache {
   Texture* get(std::string_view path, std::string* error = nullptr);
   /// Adds a texture made in code under a name of its own.
   void put(std::string_view name, Texture* texture);
+  /// Whether `path` is cached (read under the current asset root, or put).
   bool contains(std::string_view path) const;
   /// Drops every texture nobody else holds.
   void purgeUnused();
   void clear();
+  /// The textures kept, counting any read under an earlier asset root not yet dropped.
   std::size_t size() const { return textures_.size(); }
   /// The last load error, for callers that only get null back.
   const std::string& lastError() const { return lastError_; }
 
  private:
-  std::map<std::string, Ref<Texture>, std::less<>> textures_;
+  struct Entry {
+    Ref<Texture> texture;
+    uint64_t rootGeneration = 0;  // the asset root it was read under; 0 for one put
+  };
+  bool stale(const Entry& entry) const;
+
+  std::map<std::string, Entry, std::less<>> textures_;
   std::string lastError_;
 };
 
