@@ -37,6 +37,7 @@ class BattleTest : public ::testing::Test {
     engine::Director::instance().reset();
     Property_Game::Clear();
     Property_User::Clear();
+    Property_Global::Clear();  // the act and stage this battle selected
     Table_Random::Set_SeedSource(nullptr);
     Set_AssetProblemSink(nullptr);
   }

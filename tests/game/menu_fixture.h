@@ -1,7 +1,7 @@
 // The world the menu scenes and dialogs run in, headless: a fresh director
 // with the recording audio backend logging, the device in English, the game's
-// assets, an empty profile, the sound player made anew, no scene factories,
-// and every asset problem collected in `problems`. A test's own SetUp calls
+// assets, an empty profile, act 1 stage 1 selected, the sound player made anew,
+// no scene factories, and every asset problem collected in `problems`. A test's own SetUp calls
 // this one, registers what its scenes need, then starts its first scene.
 #pragma once
 
@@ -21,6 +21,7 @@
 #include "engine/store.h"
 #include "engine/widgets.h"
 #include "game/finger.h"
+#include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "sound/Effect_Sound.h"
 
@@ -45,6 +46,7 @@ class MenuTest : public ::testing::Test {
     engine::LayoutLoader::purgeCache();
     engine::KeyValueStore::openShared({});
     Property_User::Clear();
+    Property_Global::Clear();  // the selection an earlier test made
     Effect_Sound::INDEX_NOWPLAYMUSIC = 0;
     Effect_Sound::INDEX_NOWSELECTEDMUSIC = 0;
     sound = Effect_Sound::Create();
@@ -56,6 +58,7 @@ class MenuTest : public ::testing::Test {
     Effect_Sound::Destroy();
     engine::Director::instance().reset();
     Property_User::Clear();
+    Property_Global::Clear();
     engine::Device::setLanguage(engine::Language::English);
     Set_AssetProblemSink(nullptr);
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
