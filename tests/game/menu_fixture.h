@@ -1,7 +1,7 @@
 // The world the menu scenes and dialogs run in, headless: a fresh director
 // with the recording audio backend logging, the device in English, the game's
-// assets, an empty profile, the sound player made anew, no scene factories,
-// and every asset problem collected in `problems`. A test's own SetUp calls
+// assets, an empty profile, act 1 stage 1 selected, the sound player made anew,
+// no scene factories, and every asset problem collected in `problems`. A test's own SetUp calls
 // this one, registers what its scenes need, then starts its first scene.
 #pragma once
 
@@ -22,6 +22,7 @@
 #include "engine/store.h"
 #include "engine/widgets.h"
 #include "game/finger.h"
+#include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "sound/Effect_Sound.h"
 

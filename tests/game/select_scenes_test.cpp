@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Dialog_SceneChange.h"
+#include "app/Game_Trace.h"
 #include "app/Scene_Parent.h"
 #include "engine/events.h"
 #include "engine/host.h"
@@ -66,6 +67,7 @@ class SelectScenes : public MenuTest {
     Property_Global::Get()->Set_SelectedStage(1);
   }
   void TearDown() override {
+    Game_Trace::Close();  // a test that opened the trace and stopped early
     // Every layout, widget and picture the two screens ask for is there.
     EXPECT_EQ(problems, std::vector<std::string>{});
     engine::setHost(nullptr);
@@ -478,6 +480,16 @@ TEST_F(SelectScenes, RewardsAreAnnouncedOneAtATimeSkillFirst) {
   user->Set_GetSkill(true);
   user->Set_AddGetPartsInfo(gifts[0]);
   user->Set_AddGetPartsInfo(gifts[0]);
+  // The trace tells each announcement that opens: a new one may be made where
+  // the memory of the one just closed was, so their addresses cannot tell them apart.
+  std::string trace;
+  Game_Trace::Open_Buffer(&trace);
+  const auto partsOpened = [&trace] {
+    int n = 0;
+    const std::string line = R"("e":"dialog","name":"Dialog_GetParts")";
+    for (auto at = trace.find(line); at != std::string::npos; at = trace.find(line, at + 1)) ++n;
+    return n;
+  };
   Show<Scene_StageSelect>();
   ASSERT_NE(Dialog_GetSkill::Get(), nullptr);
   EXPECT_EQ(Dialog_GetParts::Get(), nullptr);
@@ -486,16 +498,20 @@ TEST_F(SelectScenes, RewardsAreAnnouncedOneAtATimeSkillFirst) {
   Steps(1);
   EXPECT_EQ(Dialog_GetSkill::Get(), nullptr);
   ASSERT_NE(Dialog_GetParts::Get(), nullptr);
+  EXPECT_EQ(partsOpened(), 1);
   Dialog_GetParts* first = Dialog_GetParts::Get();
   Steps(5);
   EXPECT_EQ(Dialog_GetParts::Get(), first);  // the second waits for the first
-  BackKey();                                 // closes it as its OK would
+  EXPECT_EQ(partsOpened(), 1);
+  BackKey();  // closes it as its OK would
   Steps(1);
   ASSERT_NE(Dialog_GetParts::Get(), nullptr);
-  EXPECT_NE(Dialog_GetParts::Get(), first);
+  EXPECT_EQ(partsOpened(), 2);
   BackKey();
   Steps(1);
   EXPECT_EQ(Dialog_GetParts::Get(), nullptr);
+  EXPECT_EQ(partsOpened(), 2);
+  EXPECT_TRUE(Game_Trace::Close());
   EXPECT_EQ(user->Get_GetPartsInfo(), nullptr);
   EXPECT_EQ(Dialog_SceneChange::Get(), nullptr);
   EXPECT_NE(Scene_StageSelect::Get(), nullptr);

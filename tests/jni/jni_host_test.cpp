@@ -41,6 +41,9 @@ class JniHostTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_NE(vm, nullptr) << "the Java VM did not start";
+    // Each test starts as a process whose native library the VM has not
+    // loaded yet: the VM an earlier test's JNI_OnLoad kept is forgotten.
+    engine::jni::setJavaVM(nullptr);
     ASSERT_EQ(vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6), JNI_OK);
     TakeCalls(kRecordingHost);
     TakeCalls(kFaultyHost);
