@@ -12,10 +12,9 @@
 #include <thread>
 
 #include "app/Asset_Check.h"
-#include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
-#include "app/Game_Trace.h"
 #include "autoplay.h"
+#include "base/Game_Trace.h"
 #include "desktop_host.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -34,6 +33,7 @@
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "sandbox.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "startup.h"

@@ -8,6 +8,9 @@
 // covering everything the game can load. Layouts need no list: every *.csb
 // file under the root is read, and every picture and font its nodes and its
 // timeline name is checked.
+//
+// It stands on the top floor beside the application, since it names the
+// assets of every floor below.
 #pragma once
 
 #include <ostream>

@@ -10,7 +10,7 @@
 // once it reports itself dead.
 #pragma once
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/sprite.h"
 #include "property/Property_Game.h"
 #include "table/Table_Types.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/events.h"
 #include "engine/ref.h"
 #include "engine/scene.h"

@@ -1,9 +1,9 @@
 // Scene, dialog and battle-object bases: the singleton pattern and ownership.
 #include <gtest/gtest.h>
 
-#include "app/Dialog_Parent.h"
-#include "app/Game_Orvo.h"
-#include "app/Scene_Parent.h"
+#include "base/Dialog_Parent.h"
+#include "base/Game_Orvo.h"
+#include "base/Scene_Parent.h"
 #include "engine/director.h"
 #include "engine/physics.h"
 

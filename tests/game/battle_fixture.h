@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/events.h"
@@ -23,6 +22,7 @@
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_NormalConfirm.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_Game.h"
 #include "scene/Scene_Pause.h"
 #include "sound/Effect_Sound.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"

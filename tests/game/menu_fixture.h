@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets.h"
 #include "game/finger.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "sound/Effect_Sound.h"
 
 // Puts a full-screen panel on `layer` that counts in `touches` the touches
