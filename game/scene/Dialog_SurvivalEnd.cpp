@@ -2,6 +2,7 @@
 #include "scene/Dialog_SurvivalEnd.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/action.h"
 #include "property/Property_Game.h"
