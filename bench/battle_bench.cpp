@@ -45,7 +45,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
 #include "autoplay.h"
 #include "bench_assets.h"
 #include "engine/director.h"
@@ -66,6 +65,7 @@
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "startup.h"

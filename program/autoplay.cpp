@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "object/Object_TileMap.h"
 #include "property/Property_Game.h"
 #include "scene/Dialog_NormalConfirm.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Dialog_Tutorial.h"
 #include "scene/Scene_Game.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
 #include "engine/scene.h"
+#include "scene/Dialog_SceneChange.h"
 
 namespace voltaris {
 

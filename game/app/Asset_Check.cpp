@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Dialog_SceneChange.h"
 #include "engine/files.h"
 #include "engine/layout.h"
 #include "engine/media_probe.h"
@@ -21,6 +20,7 @@
 #include "scene/Dialog_NormalConfirm.h"
 #include "scene/Dialog_Option.h"
 #include "scene/Dialog_RobotSetting.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Dialog_SurvivalEnd.h"
 #include "scene/Dialog_Tutorial.h"
 #include "scene/Scene_ActSelect.h"

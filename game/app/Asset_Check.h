@@ -9,6 +9,9 @@
 // everything the game can load. Of a layout, every picture and font its nodes
 // and its timeline name is checked too. Files under the asset root that
 // nothing names are not the game's business and are not read.
+//
+// It stands on the top floor beside the application, since it names the
+// assets of every floor below.
 #pragma once
 
 #include <ostream>

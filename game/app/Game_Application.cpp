@@ -1,12 +1,12 @@
 // The application object; see Game_Application.h.
 #include "app/Game_Application.h"
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_ActSelect.h"
 #include "scene/Scene_Game.h"
 #include "scene/Scene_Logo.h"

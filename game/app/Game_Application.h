@@ -7,6 +7,9 @@
 // frame loop, pauses the music and pauses a running battle; coming back starts
 // the loop again, and the music too unless the player has switched it off. The
 // battle stays paused: the player leaves the pause scene by hand.
+//
+// It is the game's top floor with the asset check: the one place that knows
+// every scene, to tell the scene change how each is made.
 #pragma once
 
 #include "engine/math.h"

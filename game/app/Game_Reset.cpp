@@ -3,9 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
-#include "app/Game_Trace.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Trace.h"
 #include "engine/process.h"
 #include "engine/ref.h"
 #include "object/Object_CityDirection.h"
@@ -14,6 +13,7 @@
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "table/Table_Game.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/Game_Layout.h"
+#include "base/Game_Layout.h"
 #include "engine/sprite.h"
 
 Effect_ActionObject* Effect_ActionObject::create(const std::string& path, int startFrame, bool loop) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "object/Effect_Object.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 
 class Effect_Object;
 

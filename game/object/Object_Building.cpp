@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/texture.h"
 #include "object/Effect_ActionObject.h"
 #include "property/Property_Game.h"

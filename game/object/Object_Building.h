@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/sprite.h"
 
 class Effect_ActionObject;

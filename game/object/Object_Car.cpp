@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/texture.h"
 #include "object/Effect_ActionObject.h"
 #include "object/Effect_CarDiss.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/sprite.h"
 #include "property/Property_Game.h"
 #include "table/Table_Types.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/texture.h"
 #include "property/Property_Game.h"
 #include "table/Table_Game.h"

@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/scene.h"
 #include "engine/texture.h"
 #include "object/Object_Building.h"
@@ -72,6 +72,7 @@ Object_CityDirection::Object_CityDirection(engine::Size size) {
   m_pRobot->setPosition(600, -25);
   m_pRobot->Set_RobotState(ROBOTSTATE_GAMEHIDDEN);
   addChild(m_pRobot, city->Get_ZOrderRobot());
+  m_pRobot->Set_LandingBurst([this](float x, float y) { Set_AddFragmentEffect(FRAGMENTEFFECT_ROBOT, x, y); });
   // The fragments' box, the size of the city view and centred on it.
   m_pPhysicsLayer = engine::Node::create();
   m_pPhysicsLayer->setContentSize(size);
@@ -101,6 +102,9 @@ Object_CityDirection::Object_CityDirection(engine::Size size) {
 }
 
 Object_CityDirection::~Object_CityDirection() {
+  // The robot and the monster may be held beyond this director: they throw up no more concrete here.
+  if (m_pRobot) m_pRobot->Set_LandingBurst(nullptr);
+  if (m_pMonster) m_pMonster->Set_LandingBurst(nullptr);
   if (instance == this) instance = nullptr;
 }
 
@@ -219,6 +223,9 @@ void Object_CityDirection::Set_MonsterAppear() {
   if (next < 0) return;
   m_nMonsterIndex = next;
   m_pMonster = Object_Monster::create(next);
+  m_pMonster->Set_LandingBurst([this](bool large, float x, float y) {
+    Set_AddFragmentEffect(large ? FRAGMENTEFFECT_MONSTER_LARGE : FRAGMENTEFFECT_MONSTER_SMALL, x, y);
+  });
   m_pMonster->setAnchorPoint({0, 0});
   m_pMonster->setPosition(0, 0);
   addChild(m_pMonster, Table_Game::Get()->Get_CityTable()->Get_ZOrderMonster());

@@ -3,13 +3,15 @@
 // of the assist item and the concrete fragments thrown up in the physics
 // world. Once per frame it turns the battle state into the robot's moves,
 // brings each monster in when the battle asks for the next one (copying its
-// hit points into the battle state) and lets the assist bots strike.
+// hit points into the battle state) and lets the assist bots strike. The
+// robot and each monster it brings in are handed where their landing throws
+// up concrete; they know nothing of the director.
 #pragma once
 
 #include <array>
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/physics.h"
 #include "engine/sprite.h"
 #include "engine/timeline.h"

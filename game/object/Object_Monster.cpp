@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/text.h"
 #include "object/Effect_ActionObject.h"
-#include "object/Object_CityDirection.h"
 #include "property/Property_Game.h"
 #include "property/Property_User.h"
 #include "sound/Sound_Play.h"
@@ -327,11 +326,9 @@ void Object_Monster::Update_Appears() {
   }
   // The landing throws up concrete, timed by the battle rather than the timeline.
   const int delay = Property_Game::Get()->Get_MonsterAppearDelay();
-  Object_CityDirection* city = Object_CityDirection::Get();
-  if (city && (delay == kSmallFragmentsDelay || delay == kLargeFragmentsDelay)) {
-    city->Set_AddFragmentEffect(
-        delay == kSmallFragmentsDelay ? FRAGMENTEFFECT_MONSTER_SMALL : FRAGMENTEFFECT_MONSTER_LARGE,
-        kFragmentX, Shared().NODE_MONSTER->position().y + kFragmentRise);
+  if (m_LandingBurst && (delay == kSmallFragmentsDelay || delay == kLargeFragmentsDelay)) {
+    m_LandingBurst(delay == kLargeFragmentsDelay, kFragmentX,
+                   Shared().NODE_MONSTER->position().y + kFragmentRise);
   }
 }
 

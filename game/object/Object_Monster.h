@@ -14,10 +14,12 @@
 // can and still plays every segment's frames, so the battle goes on to its end.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/canvas.h"
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -54,6 +56,12 @@ class Object_Monster : public Game_Orvo {
   /// One frame: hits, hit points, red flash, sounds, the state's handler, finished damage numbers.
   void Update_Orvo() override;
   void OnTouchStartEvent(engine::Vec2) override {}
+  /// Where the landing throws up concrete, on the battle's cue: called with
+  /// `large` for the boss's burst and the point in the parent's space. The
+  /// city director hands each monster it brings in one; without, none is thrown.
+  void Set_LandingBurst(std::function<void(bool large, float x, float y)> burst) {
+    m_LandingBurst = std::move(burst);
+  }
   void OnTouchMoveEvent(engine::Vec2) override {}
   void OnTouchEndEvent(engine::Vec2) override {}
 
@@ -120,4 +128,5 @@ class Object_Monster : public Game_Orvo {
   int m_nLastSoundFrame = 0;
   MonsterState m_eState = MONSTERSTATE_APPEARS;
   std::vector<engine::Ref<Effect_ActionObject>> m_DamageEffects;  // in the parent
+  std::function<void(bool large, float x, float y)> m_LandingBurst;
 };

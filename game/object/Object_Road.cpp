@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/texture.h"
 #include "property/Property_Game.h"
 #include "table/Table_Game.h"

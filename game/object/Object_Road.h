@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/sprite.h"
 #include "table/Table_Types.h"
 

@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/texture.h"
 #include "object/Effect_Object.h"
-#include "object/Object_CityDirection.h"
 #include "property/Property_Game.h"
 #include "property/Property_Robot.h"
 #include "property/Property_User.h"
@@ -421,11 +420,9 @@ void Object_Robot::Update_GameAppearsState() {
     Set_PlaySFX(passed);
     if (passed != kLandingFrame) continue;
     // Concrete flies where the feet come down, on the city view's ground line.
-    if (Object_CityDirection* city = Object_CityDirection::Get()) {
-      city->Set_AddFragmentEffect(
-          FRAGMENTEFFECT_ROBOT,
-          static_cast<float>(static_cast<int>(Shared().NODE_ROBOT->position().x + position().x)),
-          Shared().NODE_ROBOT->position().y);
+    if (m_LandingBurst) {
+      m_LandingBurst(static_cast<float>(static_cast<int>(Shared().NODE_ROBOT->position().x + position().x)),
+                     Shared().NODE_ROBOT->position().y);
     }
   }
   m_nLastFrame = std::max(m_nLastFrame, frame);

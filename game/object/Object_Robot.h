@@ -13,9 +13,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/timeline.h"
@@ -68,6 +70,11 @@ class Object_Robot : public Game_Orvo {
   void OnTouchStartEvent(engine::Vec2) override {}
   void OnTouchMoveEvent(engine::Vec2) override {}
   void OnTouchEndEvent(engine::Vec2) override {}
+
+  /// Where the landing throws up concrete: called with the point where the feet
+  /// come down, in the parent's space. The city director hands its robot one;
+  /// a robot without one (a menu's) throws up nothing.
+  void Set_LandingBurst(std::function<void(float x, float y)> burst) { m_LandingBurst = std::move(burst); }
 
   RobotState Get_RobotState() const { return m_eRobotState; }
   /// Shows the robot (hides it for ROBOTSTATE_GAMEHIDDEN) and plays the
@@ -148,6 +155,7 @@ class Object_Robot : public Game_Orvo {
   const bool m_bInBattle;
   RobotState m_eRobotState = ROBOTSTATE_STAGEPREVIEW;
   int m_nLastFrame = 0;
+  std::function<void(float x, float y)> m_LandingBurst;
   int m_nHitCount = 0;
   int m_nShownEnergy = 0;
   int m_nEnergyEffectTimer = 0;  // frames

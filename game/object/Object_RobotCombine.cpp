@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/action.h"
 #include "engine/layout.h"
 #include "engine/sprite.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/scene.h"
 #include "engine/timeline.h"
 

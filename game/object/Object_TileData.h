@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/scene.h"
 #include "table/Table_Types.h"
 

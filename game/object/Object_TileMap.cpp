@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/Game_Trace.h"
+#include "base/Game_Trace.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
@@ -416,8 +416,24 @@ void Object_TileMap::Update_TileMap_GameReady() {
   game->Set_HintLength(length);
   const std::vector<Index_Car> hint = Get_CarHint(length);
   game->Set_GameTouchState(GAMETOUCHSTATE_NONE);
-  Game_Trace::Trace_Hint(*this);
+  if (Game_Trace::Is_On()) Trace_Hint();
   game->Set_Hint(hint);
+}
+
+void Object_TileMap::Trace_Hint() const {
+  std::vector<Game_Trace::Cell> cells;
+  std::vector<Index_Car> cars;
+  for (const Object_TileData* tile : m_HintPath) {
+    const engine::Vec2 point = tile->Get_Point();
+    cells.push_back({static_cast<int>(point.x), static_cast<int>(point.y)});
+    cars.push_back(tile->Get_CarIndex());
+  }
+  std::vector<std::vector<Index_Car>> kinds(static_cast<std::size_t>(m_nMapHeight));
+  for (int y = 0; y < m_nMapHeight; ++y) {
+    for (int x = 0; x < m_nMapWidth; ++x)
+      kinds[static_cast<std::size_t>(y)].push_back(Get_TileData(x, y)->Get_CarIndex());
+  }
+  Game_Trace::Trace_Hint(cells, cars, kinds);
 }
 
 void Object_TileMap::Update_TileMap_GamePlay() {

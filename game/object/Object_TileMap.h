@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "object/Object_Car.h"
 #include "object/Object_TileData.h"
 #include "table/Table_Types.h"
@@ -91,6 +91,8 @@ class Object_TileMap : public Game_Orvo {
   void Tap_Car(int x, int y);
   void Pick(Object_TileData* tile);
   void Show_ClueCursors(bool show);
+  /// Hands the trace the hint just drawn: its cells and car kinds, and the board's kinds.
+  void Trace_Hint() const;
   Object_Car*& Slot(int x, int y) {
     return m_CarGrid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
   }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/Game_Trace.h"
+#include "base/Game_Trace.h"
 #include "engine/texture.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/Game_Trace.h"
+#include "base/Game_Trace.h"
 #include "engine/store.h"
 #include "property/Property_Global.h"
 #include "property/Property_SaveText.h"

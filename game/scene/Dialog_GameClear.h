@@ -9,7 +9,7 @@
 // Game_Result.h); the dialog only shows it.
 #pragma once
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "scene/Game_Result.h"

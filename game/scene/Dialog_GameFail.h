@@ -3,7 +3,7 @@
 // that leaves the battle for the stage selection, back on the lost stage.
 #pragma once
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 

@@ -1,8 +1,8 @@
 // The announcement of one won robot part; see Dialog_GetParts.h.
 #include "scene/Dialog_GetParts.h"
 
-#include "app/Game_AssetReport.h"
-#include "app/Game_Host.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Host.h"
 #include "engine/text.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_Layout.h"

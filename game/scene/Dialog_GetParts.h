@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/widgets.h"
 #include "table/Table_GiftPartsInfo.h"
 #include "table/Table_Types.h"

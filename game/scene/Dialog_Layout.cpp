@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/director.h"
 #include "engine/text.h"
 #include "engine/timeline.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/layout.h"
 #include "engine/text.h"
 #include "scene/Dialog_Layout.h"

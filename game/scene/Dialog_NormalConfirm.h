@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/widgets.h"
 #include "table/Table_Types.h"
 

@@ -5,7 +5,7 @@
 // a changed profile, so the choice outlasts the app.
 #pragma once
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/widgets.h"
 
 class Dialog_Option : public Dialog_Instance<Dialog_Option> {

@@ -1,7 +1,7 @@
 // The robot setting dialog; see Dialog_RobotSetting.h.
 #include "scene/Dialog_RobotSetting.h"
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/layout.h"
 #include "engine/text.h"
 #include "object/Object_Robot.h"

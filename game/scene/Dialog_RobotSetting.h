@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/node.h"
 #include "engine/timeline.h"
 #include "engine/widgets.h"

@@ -2,12 +2,12 @@
 #include "scene/Dialog_SurvivalEnd.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/action.h"
 #include "property/Property_Game.h"
 #include "property/Property_Global.h"
 #include "scene/Dialog_Layout.h"
-#include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "table/Table_Text.h"
 
@@ -23,8 +23,11 @@ constexpr int kSurvivalAct = 4;
 
 }  // namespace
 
-Dialog_SurvivalEnd* Dialog_SurvivalEnd::createLayer(Layer_Orvo* parent, const Game_SurvivalResult& run) {
-  return makeLayer(parent, run);
+Dialog_SurvivalEnd* Dialog_SurvivalEnd::createLayer(Layer_Orvo* parent, const Game_SurvivalResult& run,
+                                                    std::function<void()> closeBattle) {
+  Dialog_SurvivalEnd* dialog = makeLayer(parent, run);
+  if (dialog) dialog->m_CloseBattle = std::move(closeBattle);
+  return dialog;
 }
 
 void Dialog_SurvivalEnd::SettingDialog(const Game_SurvivalResult& run) {
@@ -72,8 +75,8 @@ void Dialog_SurvivalEnd::Set_Leave() {
   // The run's music ends with the run, as a stage result's button ends it:
   // left playing, the stage select would take it for its own and keep it.
   if (Effect_Sound* sound = Effect_Sound::Get()) sound->StopMusic(false);
-  if (Scene_Game* battle = Scene_Game::Get()) {
-    battle->Set_CloseGame();
+  if (m_CloseBattle) {
+    m_CloseBattle();
   } else {
     Property_Game::Get()->Set_ExitGame(true);
   }

@@ -6,7 +6,9 @@
 // Game_Result.h); the dialog only shows it.
 #pragma once
 
-#include "app/Dialog_Parent.h"
+#include <functional>
+
+#include "base/Dialog_Parent.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "scene/Game_Result.h"
@@ -18,8 +20,11 @@ class Dialog_SurvivalEnd : public Dialog_Instance<Dialog_SurvivalEnd> {
   /// The best-record text blinks once a second.
   static constexpr float kBlinkSeconds = 1.0f;
 
-  /// The result of `run` over `parent` (not owned), autoreleased; the caller adds it.
-  static Dialog_SurvivalEnd* createLayer(Layer_Orvo* parent, const Game_SurvivalResult& run);
+  /// The result of `run` over `parent` (not owned), autoreleased; the caller
+  /// adds it. `closeBattle` closes the battle at once when the player leaves;
+  /// without it, the battle state is told to close it on its next frame.
+  static Dialog_SurvivalEnd* createLayer(Layer_Orvo* parent, const Game_SurvivalResult& run,
+                                         std::function<void()> closeBattle = {});
 
   /// Builds the dialog (called by createLayer): a touch-swallowing panel, the
   /// layout (no timeline), the texts, the score and the best-record text.
@@ -40,4 +45,5 @@ class Dialog_SurvivalEnd : public Dialog_Instance<Dialog_SurvivalEnd> {
   engine::Text* m_pRecordScore = nullptr;
   engine::Text* m_pBestRecord = nullptr;
   bool m_bLeaving = false;
+  std::function<void()> m_CloseBattle;
 };

@@ -1,8 +1,8 @@
 // The tutorial page; see Dialog_Tutorial.h.
 #include "scene/Dialog_Tutorial.h"
 
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/director.h"
 #include "scene/Dialog_Layout.h"
 #include "sound/Sound_Play.h"

@@ -11,7 +11,7 @@
 // nothing beneath it can be touched.
 #pragma once
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/timeline.h"
 #include "engine/widgets.h"
 #include "property/Property_Game.h"

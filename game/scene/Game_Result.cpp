@@ -1,7 +1,7 @@
 // A battle's outcome applied to the profile; see Game_Result.h.
 #include "scene/Game_Result.h"
 
-#include "app/Game_Host.h"
+#include "base/Game_Host.h"
 #include "property/Property_Game.h"
 #include "property/Property_User.h"
 #include "table/Table_Game.h"

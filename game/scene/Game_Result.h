@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
+#include "scene/Dialog_SceneChange.h"
 #include "table/Table_GiftPartsInfo.h"
 
 struct Game_ClearResult {

@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/events.h"
@@ -15,6 +14,7 @@
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_Layout.h"
+#include "scene/Dialog_SceneChange.h"
 #include "sound/Sound_Play.h"
 #include "table/Table_Game.h"
 #include "table/Table_Stage.h"

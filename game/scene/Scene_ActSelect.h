@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/widgets.h"
 
 class Scene_ActSelect : public Scene_Instance<Scene_ActSelect> {

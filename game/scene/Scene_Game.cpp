@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/texture.h"
@@ -21,6 +20,7 @@
 #include "scene/Dialog_GameClear.h"
 #include "scene/Dialog_GameFail.h"
 #include "scene/Dialog_NormalConfirm.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Dialog_SurvivalEnd.h"
 #include "scene/Dialog_Tutorial.h"
 #include "sound/Effect_Sound.h"
@@ -793,7 +793,7 @@ void Scene_Game::Update_System_GAMESTATE_FAIL() {
   if (delay != kFailDialogFrame) return;
   Layer_Orvo* dialog = nullptr;
   if (m_SurvivalResult) {
-    dialog = Dialog_SurvivalEnd::createLayer(this, *m_SurvivalResult);
+    dialog = Dialog_SurvivalEnd::createLayer(this, *m_SurvivalResult, [this] { Set_CloseGame(); });
   } else {
     dialog = Dialog_GameFail::createLayer(this);
   }

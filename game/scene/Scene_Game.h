@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/events.h"
 #include "engine/ref.h"
 #include "engine/scene.h"

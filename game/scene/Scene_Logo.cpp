@@ -1,15 +1,15 @@
 // The logo scene; see Scene_Logo.h.
 #include "scene/Scene_Logo.h"
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/layout.h"
 #include "engine/texture.h"
 #include "object/Object_CityDirection.h"
 #include "object/Object_Road.h"
 #include "object/Object_RobotCombine.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Game_Result.h"
 #include "sound/Effect_Sound.h"
 #include "table/Table_Effect.h"

@@ -6,7 +6,7 @@
 // profile is loaded once per process: a later logo finds it loaded.
 #pragma once
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 
 class Scene_Logo : public Scene_Instance<Scene_Logo> {
  public:

@@ -1,8 +1,8 @@
 // The movie player scene; see Scene_MoviePlayer.h.
 #include "scene/Scene_MoviePlayer.h"
 
-#include "app/Game_Host.h"
-#include "app/Game_Layout.h"
+#include "base/Game_Host.h"
+#include "base/Game_Layout.h"
 #include "engine/scene.h"
 #include "property/Property_User.h"
 

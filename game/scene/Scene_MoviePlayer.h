@@ -10,10 +10,10 @@
 // rating prompt, once per profile.
 #pragma once
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/ref.h"
 #include "engine/timeline.h"
+#include "scene/Dialog_SceneChange.h"
 #include "sound/Effect_Sound.h"
 
 namespace engine {

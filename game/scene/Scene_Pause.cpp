@@ -1,13 +1,13 @@
 // The pause scene; see Scene_Pause.h.
 #include "scene/Scene_Pause.h"
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/layout.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_Layout.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"
 #include "sound/Sound_Play.h"

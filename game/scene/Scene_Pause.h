@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/ref.h"
 #include "engine/widgets.h"
 #include "scene/Dialog_NormalConfirm.h"

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
-#include "app/Game_Host.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Host.h"
+#include "base/Game_Layout.h"
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/layout.h"
@@ -24,6 +23,7 @@
 #include "scene/Dialog_GetSkill.h"
 #include "scene/Dialog_Layout.h"
 #include "scene/Dialog_RobotSetting.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Game_Result.h"
 #include "scene/Scene_Game.h"
 #include "sound/Effect_Sound.h"

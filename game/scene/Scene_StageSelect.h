@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/ref.h"
 #include "engine/text.h"
 #include "engine/timeline.h"

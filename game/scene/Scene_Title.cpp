@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
-#include "app/Game_Host.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Host.h"
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/layout.h"
@@ -15,6 +14,7 @@
 #include "property/Property_User.h"
 #include "scene/Dialog_Layout.h"
 #include "scene/Dialog_Option.h"
+#include "scene/Dialog_SceneChange.h"
 #include "sound/Effect_Sound.h"
 #include "sound/Sound_Play.h"
 #include "table/Table_Text.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/widgets.h"
 
 class Object_CityBackGround;

@@ -1,7 +1,7 @@
 // The sound player; see Effect_Sound.h.
 #include "sound/Effect_Sound.h"
 
-#include "app/Game_Trace.h"
+#include "base/Game_Trace.h"
 #include "engine/director.h"
 #include "property/Property_User.h"
 #include "table/Table_Game.h"

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/layout.h"
 #include "engine/text.h"
 #include "engine/timeline.h"

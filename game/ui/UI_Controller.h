@@ -13,7 +13,7 @@
 #include <array>
 #include <string>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/math.h"
 #include "engine/node.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Game_AssetReport.h"
-#include "app/Game_Layout.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Layout.h"
 #include "engine/layout.h"
 #include "engine/sprite.h"
 #include "engine/text.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "table/Table_Types.h"

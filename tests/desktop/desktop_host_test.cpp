@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "app/Game_Host.h"
+#include "base/Game_Host.h"
 #include "desktop_fixture.h"
 #include "desktop_host.h"
 #include "engine/device.h"

@@ -11,7 +11,6 @@
 #include <functional>
 #include <sstream>
 
-#include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
 #include "app/Game_Reset.h"
 #include "desktop_app.h"
@@ -26,6 +25,7 @@
 #include "options.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_Option.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_Title.h"
 #include "sound/Effect_Sound.h"
 

@@ -3,7 +3,7 @@
 // parts owned, in English and Korean, over a plain backdrop.
 #include <string>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/device.h"
 #include "engine/scene.h"
 #include "golden_fixtures.h"

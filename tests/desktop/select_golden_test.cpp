@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Dialog_SceneChange.h"
 #include "app/Game_Application.h"
 #include "engine/device.h"
 #include "golden_fixtures.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_ActSelect.h"
 #include "scene/Scene_StageSelect.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_Parent.h"
-#include "app/Game_AssetReport.h"
-#include "app/Game_Orvo.h"
 #include "app/Game_Reset.h"
-#include "app/Game_Trace.h"
-#include "app/Scene_Parent.h"
+#include "base/Dialog_Parent.h"
+#include "base/Game_AssetReport.h"
+#include "base/Game_Orvo.h"
+#include "base/Game_Trace.h"
+#include "base/Scene_Parent.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/physics.h"

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
 #include "app/Game_Reset.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/events.h"
@@ -25,6 +24,7 @@
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
 #include "scene/Dialog_NormalConfirm.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_Game.h"
 #include "scene/Scene_Pause.h"
 #include "sound/Effect_Sound.h"

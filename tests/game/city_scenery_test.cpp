@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_AssetReport.h"
 #include "app/Game_Reset.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_AssetReport.h"
-#include "app/Scene_Parent.h"
+#include "base/Game_AssetReport.h"
+#include "base/Scene_Parent.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"

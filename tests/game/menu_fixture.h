@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
 #include "app/Game_Reset.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -24,6 +23,7 @@
 #include "game/finger.h"
 #include "property/Property_Global.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "sound/Effect_Sound.h"
 
 // Puts a full-screen panel on `layer` that counts in `touches` the touches

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Game_AssetReport.h"
 #include "app/Game_Reset.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -397,8 +397,10 @@ TEST_F(MonsterTest, ArrivalThrowsUpConcreteOnTheBattlesCue) {
   world->addChild(director);
   engine::Director::instance().runWithScene(world);
   engine::Director::instance().step();
-  monster = Object_Monster::create(kMonster);
-  director->addChild(monster, 11);
+  // Brought in by the director, which tells it where its concrete goes.
+  director->Set_MonsterAppear();
+  monster = director->Get_Monster();
+  ASSERT_NE(monster, nullptr);
   const std::size_t before = director->Get_FragmentCount();
   game->Set_MonsterAppearDelay(64);
   monster->Update_Orvo();

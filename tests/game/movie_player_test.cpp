@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/director.h"
 #include "engine/events.h"
 #include "engine/host.h"
@@ -19,6 +18,7 @@
 #include "game/finger.h"
 #include "game/menu_fixture.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_MoviePlayer.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/host.h"

@@ -16,8 +16,8 @@
 
 #include <unistd.h>
 
-#include "app/Game_Layout.h"
-#include "app/Scene_Parent.h"
+#include "base/Game_Layout.h"
+#include "base/Scene_Parent.h"
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/layout.h"

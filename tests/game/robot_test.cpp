@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "app/Game_AssetReport.h"
 #include "app/Game_Reset.h"
+#include "base/Game_AssetReport.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -246,9 +246,8 @@ TEST_F(Robot, FrameSoundsPlayOncePerFramePassedEvenAtHalfSpeed) {
   scene->addChild(city);
   engine::Director::instance().runWithScene(scene);
   engine::Director::instance().step();
-  Object_Robot* robot = Object_Robot::create(true);
-  robot->setPosition(600, -25);
-  city->addChild(robot);
+  // The director's own robot: the director tells it where its concrete goes.
+  Object_Robot* robot = city->Get_Robot();
   Object_Robot::Get_RobotTimeline()->setTimeSpeed(0.5f);
   auto plays = [&audio](const std::string& stem) {
     const auto calls = audio.callsOf("play");

@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_AssetReport.h"
-#include "app/Scene_Parent.h"
+#include "base/Game_AssetReport.h"
+#include "base/Scene_Parent.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/files.h"
@@ -25,6 +24,7 @@
 #include "engine/widgets.h"
 #include "game/menu_fixture.h"
 #include "property/Property_User.h"
+#include "scene/Dialog_SceneChange.h"
 #include "sound/Effect_Sound.h"
 
 namespace {

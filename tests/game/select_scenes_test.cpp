@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog_SceneChange.h"
-#include "app/Game_Trace.h"
-#include "app/Scene_Parent.h"
+#include "base/Game_Trace.h"
+#include "base/Scene_Parent.h"
 #include "engine/events.h"
 #include "engine/host.h"
 #include "engine/layout.h"
@@ -25,6 +24,7 @@
 #include "scene/Dialog_GetParts.h"
 #include "scene/Dialog_GetSkill.h"
 #include "scene/Dialog_RobotSetting.h"
+#include "scene/Dialog_SceneChange.h"
 #include "scene/Scene_ActSelect.h"
 #include "scene/Scene_StageSelect.h"
 #include "table/Table_Game.h"

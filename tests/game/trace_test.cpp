@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Dialog_Parent.h"
 #include "app/Game_Reset.h"
-#include "app/Game_Trace.h"
-#include "app/Scene_Parent.h"
+#include "base/Dialog_Parent.h"
+#include "base/Game_Trace.h"
+#include "base/Scene_Parent.h"
 #include "game/board_fixture.h"
 
 // Outside any namespace, so their names are plain class names.

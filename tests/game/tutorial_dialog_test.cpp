@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Scene_Parent.h"
+#include "base/Scene_Parent.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/layout.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Game_Host.h"
+#include "base/Game_Host.h"
 #include "engine/host.h"
 #include "engine/jni/host.h"
 

@@ -8,6 +8,9 @@
 // line is flushed as it is written, so a crash keeps everything before it.
 // Only numbers and fixed names go in, so the same seed and input give the same
 // bytes. The events and their fields are listed in docs/program.md.
+//
+// It stands on the game's base floor and knows no game object: the board, the
+// battle state, the sound player and the scenes hand it cells, kinds and numbers.
 #pragma once
 
 #include <array>
@@ -17,8 +20,6 @@
 #include <vector>
 
 #include "table/Table_Types.h"
-
-class Object_TileMap;
 
 class Game_Trace {
  public:
@@ -61,10 +62,6 @@ class Game_Trace {
                          const std::vector<std::vector<Index_Car>>& board) {
     if (s_bOn) Write_Hint(cells, cars, board);
   }
-  /// The hint `board` has just drawn (its hint path), with the board as it stands.
-  static void Trace_Hint(const Object_TileMap& board) {
-    if (s_bOn) Write_BoardHint(board);
-  }
   /// Picks judged, and the state the judgement chose.
   static void Trace_Judge(const std::vector<Index_Car>& picks, int state) {
     if (s_bOn) Write_Judge(picks, state);
@@ -103,7 +100,6 @@ class Game_Trace {
   static void Write_Int(const char* event, const char* field, int value);
   static void Write_Hint(const std::vector<Cell>& cells, const std::vector<Index_Car>& cars,
                          const std::vector<std::vector<Index_Car>>& board);
-  static void Write_BoardHint(const Object_TileMap& board);
   static void Write_Judge(const std::vector<Index_Car>& picks, int state);
   static void Write_Monster(int index, int hp, bool appear);
   static void Write_Sound(const char* event, int id, bool loop);

@@ -1,7 +1,7 @@
 // Names and signatures of the host's methods, in one place.
-#include "app/Game_Host.h"
+#include "base/Game_Host.h"
 
-#include "app/Game_Trace.h"
+#include "base/Game_Trace.h"
 #include "engine/host.h"
 
 namespace Game_Host {

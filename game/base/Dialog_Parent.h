@@ -9,8 +9,8 @@
 
 #include <utility>
 
-#include "app/Game_Trace.h"
-#include "app/Layer_Orvo.h"
+#include "base/Game_Trace.h"
+#include "base/Layer_Orvo.h"
 #include "engine/ref.h"
 
 class Dialog_Parent : public Layer_Orvo {

@@ -1,5 +1,5 @@
 // The event trace; see Game_Trace.h.
-#include "app/Game_Trace.h"
+#include "base/Game_Trace.h"
 
 #include <cxxabi.h>
 
@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "engine/director.h"
-#include "object/Object_TileMap.h"
 
 namespace {
 
@@ -186,23 +185,6 @@ void Game_Trace::Write_Hint(const std::vector<Cell>& cells, const std::vector<In
   }
   text += ']';
   Emit(line);
-}
-
-void Game_Trace::Write_BoardHint(const Object_TileMap& board) {
-  std::vector<Cell> cells;
-  std::vector<Index_Car> cars;
-  for (const Object_TileData* tile : board.Get_HintPath()) {
-    const engine::Vec2 point = tile->Get_Point();
-    cells.push_back({static_cast<int>(point.x), static_cast<int>(point.y)});
-    cars.push_back(tile->Get_CarIndex());
-  }
-  std::vector<std::vector<Index_Car>> kinds(static_cast<std::size_t>(board.Get_MapHeight()));
-  for (int y = 0; y < board.Get_MapHeight(); ++y) {
-    for (int x = 0; x < board.Get_MapWidth(); ++x) {
-      kinds[static_cast<std::size_t>(y)].push_back(board.Get_TileData(x, y)->Get_CarIndex());
-    }
-  }
-  Write_Hint(cells, cars, kinds);
 }
 
 void Game_Trace::Write_Judge(const std::vector<Index_Car>& picks, int state) {

@@ -1,5 +1,5 @@
 // Base of the battle objects; see Game_Orvo.h.
-#include "app/Game_Orvo.h"
+#include "base/Game_Orvo.h"
 
 Game_Orvo::Game_Orvo() = default;
 

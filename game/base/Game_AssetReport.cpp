@@ -1,5 +1,5 @@
 // Broken-asset messages, once each; see Game_AssetReport.h.
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 
 #include <cstdio>
 #include <set>

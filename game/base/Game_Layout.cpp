@@ -1,9 +1,9 @@
 // Layouts with their timelines; see Game_Layout.h.
-#include "app/Game_Layout.h"
+#include "base/Game_Layout.h"
 
 #include <memory>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/layout.h"
 
 Game_Layout Load_Layout(const std::string& path) {

@@ -5,15 +5,16 @@
 // finger already down when it comes is cancelled), and scenes ignore the back
 // key (`Get()` is not null).
 //
-// Most scenes register how they are made (`Set_SceneFactory`) when the game
-// starts; a closing cover for a kind nobody registered reports it once and
-// opens again over the scene it came from.
+// The application registers how most scenes are made (`Set_SceneFactory`)
+// when the game starts, so the cover names no scene class; a closing cover for
+// a kind nobody registered reports it once and opens again over the scene it
+// came from.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "app/Dialog_Parent.h"
+#include "base/Dialog_Parent.h"
 #include "engine/ref.h"
 #include "engine/timeline.h"
 

@@ -5,8 +5,8 @@
 // such a scene is alive; `createScene()` makes the engine scene around it.
 #pragma once
 
-#include "app/Game_Trace.h"
-#include "app/Layer_Orvo.h"
+#include "base/Game_Trace.h"
+#include "base/Layer_Orvo.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/scene.h"

@@ -1,10 +1,10 @@
 // The scene-change cover; see Dialog_SceneChange.h.
-#include "app/Dialog_SceneChange.h"
+#include "scene/Dialog_SceneChange.h"
 
 #include <array>
 #include <memory>
 
-#include "app/Game_AssetReport.h"
+#include "base/Game_AssetReport.h"
 #include "engine/director.h"
 #include "engine/layout.h"
 #include "engine/scene.h"
