@@ -87,9 +87,9 @@ TEST_F(RefTest, ACallBackOnANodeMadeThisFrameKeepsItWithoutTrippingTheCheck) {
   EXPECT_EQ(ReleasePool::pending(), 0u);
 }
 
-TEST_F(RefTest, HandingTheCreatorsReferenceOverTwiceAbortsInADebugBuild) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "the check is compiled into debug builds only";
+TEST_F(RefTest, HandingTheCreatorsReferenceOverTwiceAbortsWithTheMisuseChecks) {
+#ifndef VOLTARIS_CHECKS
+  GTEST_SKIP() << "the misuse checks are left out of Release builds only";
 #else
   EXPECT_DEATH(autoreleased<SelfReleasing>(),
                "autorelease\\(\\) called on an object already in the release pool");
