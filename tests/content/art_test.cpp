@@ -367,7 +367,7 @@ ArtRun RunArtgen(const std::string& name, const std::string& monsters, const std
                     "' --font '" + VOLTARIS_ART_FONT + "'";
   if (!monsters.empty()) cmd += " --monsters '" + monsters + "'";
   if (!parts.empty()) cmd += " --parts '" + parts + "'";
-  if (!only.empty()) cmd += " --only '" + only + "'";
+  if (!only.empty()) cmd += " --only '" + only + "' --from '" + VOLTARIS_ASSET_DIR + "'";
   cmd += " >/dev/null 2>'" + err_file + "'";
   int raw = std::system(cmd.c_str());
   std::ifstream in(err_file);
@@ -414,8 +414,9 @@ TEST(Art, BadTablesStopTheGeneratorWithOneMessageNamingTheFile) {
 }
 
 // The generator draws its pictures in groups; each group is run on its own and compared with the
-// built assets (drawn by one whole run), so the groups run in parallel and none holds the suite. A group
-// that drew differently alone than in the whole run would show here too.
+// built assets (drawn by one whole run), so the groups run in parallel and none holds the suite. The
+// pictures of other groups that a group paints into its own come from the built assets. A group that drew
+// differently alone than in the whole run would show here too.
 const std::vector<std::string> kArtGroups = {
     "cars",    "city",        "effects",      "board_effects", "ui",       "dialogs",
     "hud",     "signs",       "assistbot",    "combine",       "results",  "tutorial",

@@ -1,7 +1,8 @@
 // artgen: draws every picture the game loads into the asset folder, at build time, from code alone.
 // Usage: artgen --out DIR --font TTF [--monsters JSON] [--parts JSON] [--contact DIR] [--stamp FILE]
-//               [--only GROUP]
-// --only draws one group of pictures (cars, city, ..., monsters, parts), so checks can run the groups apart.
+//               [--only GROUP [--from DIR]]
+// --only draws one group of pictures (cars, city, ..., monsters, parts), so checks can run the groups apart;
+// the pictures of other groups that it paints into its own are read from the asset folder DIR.
 // The same inputs always give the same bytes. Any fault prints one line naming the file and exits 1.
 #include <chrono>
 #include <cstdio>
@@ -18,13 +19,13 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: artgen --out DIR --font TTF [--monsters JSON] [--parts JSON] [--contact DIR] "
-               "[--stamp FILE] [--only GROUP]\n");
+               "[--stamp FILE] [--only GROUP [--from DIR]]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out_dir, font, monsters, parts, contact, stamp, only;
+  std::string out_dir, font, monsters, parts, contact, stamp, only, from;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) {
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
       stamp = v;
     else if (a == "--only")
       only = v;
+    else if (a == "--from")
+      from = v;
     else {
       Usage();
       return 2;
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
     }
 
     artgen::Output out(out_dir);
+    if (!only.empty()) out.SetEarlierFolder(from);
     for (const auto& group : groups) {
       if (only.empty() || group.first == only) group.second(out);
     }
