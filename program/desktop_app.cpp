@@ -231,6 +231,7 @@ void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frame
   }
   window.input().onLetterKey = nullptr;
 }
+
 // A step of the start that may stop the program: the exit status, or nothing to go on.
 using Stop = std::optional<int>;
 
@@ -497,6 +498,7 @@ bool writeScreenshot(engine::Scene& scene, const std::filesystem::path& file, st
   return true;
 }
 
+// The program as a list of steps: each one that can fail says why in one line and stops the run.
 int runProgram(int argc, char** argv) {
   Options options;
   if (Stop stop = readCommandLine(argc, argv, options)) return *stop;
