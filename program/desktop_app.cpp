@@ -232,6 +232,247 @@ void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frame
   }
   window.input().onLetterKey = nullptr;
 }
+
+// A step of the start that may stop the program: the exit status, or nothing to go on.
+using Stop = std::optional<int>;
+
+// The command line, or the exit of a bad one or of --help.
+Stop readCommandLine(int argc, char** argv, Options& options) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string error;
+  auto parsed = parseOptions(args, &error);
+  if (!parsed) {
+    std::cerr << "voltaris: " << error << " (voltaris --help lists the options)\n";
+    return 2;
+  }
+  options = *parsed;
+  if (options.help) {
+    std::cout << usage();
+    return 0;
+  }
+  return std::nullopt;
+}
+
+// The asset folder: --assets, or the one beside the program.
+Stop useAssetFolder(const Options& options, const char* programPath) {
+  std::filesystem::path assets;
+  if (!options.assetDir.empty()) {
+    assets = options.assetDir;
+    std::error_code ec;
+    const auto kind = std::filesystem::status(assets, ec).type();
+    if (kind != std::filesystem::file_type::directory) {
+      std::cerr << "voltaris: the assets folder " << assets.string()
+                << (kind == std::filesystem::file_type::not_found ? " does not exist"
+                    : ec ? " cannot be reached (" + ec.message() + ")"
+                         : " is not a folder")
+                << "\n";
+      return 1;
+    }
+  } else if (auto found = defaultAssetDir(programPath)) {
+    assets = *found;
+  } else {
+    std::cerr << "voltaris: no assets folder beside the program (build the 'assets' target, or pass --assets "
+                 "DIR)\n";
+    return 1;
+  }
+  // The run starts as in a fresh process, even in one that ran other things
+  // (the tests): nothing of an earlier run, and the tables, layouts and
+  // textures are read from this asset folder.
+  Game_Reset();
+  engine::Files::setAssetRoot(assets);
+  return std::nullopt;
+}
+
+// --check-assets: every fault listed, and the exit status.
+int checkAssets() {
+  const bool passed = Check_Assets(std::cout, std::cerr);
+  Game_Reset();  // the tables' nodes go while the director they reach still lives
+  return passed ? 0 : 1;
+}
+
+// Files written at the end or along the way are checked now, not after a whole run.
+Stop tryOutputFiles(const Options& options) {
+  std::string error;
+  if (!options.screenshot.empty() && !canWrite(options.screenshot, &error)) {
+    std::cerr << "voltaris: " << options.screenshot << ": cannot write the screenshot (" << error << ")\n";
+    return 1;
+  }
+  if (!options.trace.empty() && !Game_Trace::Open(options.trace, &error)) {
+    std::cerr << "voltaris: " << error << "\n";
+    return 1;
+  }
+  return std::nullopt;
+}
+
+// A replay starts as its recording did, unless the command line says otherwise.
+Stop loadReplay(Options& options, InputSession& session) {
+  if (options.replay.empty()) return std::nullopt;
+  std::string error;
+  auto recording = readRecording(options.replay, &error);
+  if (!recording) {
+    std::cerr << "voltaris: " << error << "\n";
+    return 1;
+  }
+  if (!recording->warning.empty()) std::cerr << "voltaris: " << recording->warning << "\n";
+  const InputRecordHeader& header = recording->header;
+  if (!options.seed) options.seed = header.seed;
+  if (!options.device) options.device = header.device;
+  if (!options.language) options.language = header.language;
+  session.player.emplace(std::move(*recording));
+  return std::nullopt;
+}
+
+void chooseLanguageAndSeed(Options& options) {
+  // A recording is only worth having if it can be replayed exactly.
+  if (!options.record.empty() && !options.seed) options.seed = uint32_t(std::random_device{}());
+  engine::Device::setLanguage(options.language ? *options.language : languageFromEnvironment());
+  if (options.seed) seedRandom(*options.seed);
+}
+
+// The save folder with the profile store in it, and whether this session may save there.
+struct SaveFolder {
+  std::filesystem::path dir;
+  bool writable = true;
+};
+
+Stop openSaveFolder(const Options& options, SaveFolder& save) {
+  save.dir = options.saveDir.empty() ? defaultSaveDir() : std::filesystem::path(options.saveDir);
+  std::error_code ec;
+  std::filesystem::create_directories(save.dir, ec);
+  if (ec || !std::filesystem::is_directory(save.dir)) {
+    std::cerr << "voltaris: cannot create the save directory " << save.dir.string() << ": "
+              << (ec ? ec.message() : "it is not a folder") << "\n";
+    return 1;
+  }
+  std::string error;
+  engine::KeyValueStore& store = engine::KeyValueStore::shared();
+  if (!engine::KeyValueStore::openShared(save.dir / "voltaris.store", &error)) {
+    // The store starts empty (keeping a broken file aside when it may, and
+    // leaving one it may not read alone): say so and play on.
+    std::cerr << "voltaris: " << error << "\n";
+  }
+  if (store.lockedElsewhere()) {
+    // A second window on one folder plays on, but saving from it would
+    // overwrite the first window's progress with an older profile.
+    std::cerr << "voltaris: save folder " << save.dir.string()
+              << " is in use by another VOLTARIS; this session will not save\n";
+  } else if (!store.tryWrite(&error)) {
+    // Found now, not after the first won stage, and said once for the session.
+    std::cerr << "voltaris: save folder " << save.dir.string() << " cannot be written (" << error
+              << "); this session will not save\n";
+    store.refuseSaves("the save folder cannot be written");
+    save.writable = false;
+  }
+  return std::nullopt;
+}
+
+// A window, unless headless or there is no display (then the run goes on headless).
+std::unique_ptr<engine::sdl::DesktopWindow> openWindow(Options& options) {
+  std::unique_ptr<engine::sdl::DesktopWindow> window;
+  if (!options.headless && !displayNamed()) {
+    std::cerr << "voltaris: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n";
+    options.headless = true;
+  }
+  if (!options.headless) {
+    engine::sdl::WindowOptions windowOptions;
+    windowOptions.device = options.device;
+    windowOptions.fullscreen = options.fullscreen;
+    StderrHold libraries;
+    std::string error;
+    window = engine::sdl::DesktopWindow::open(windowOptions, &error);
+    const std::string librariesSaid = libraries.release();
+    if (!window) {
+      std::cerr << "voltaris: no display (" << error << "); running headless\n";
+      options.headless = true;
+    }
+    std::cerr << librariesSaid;
+  }
+  return window;
+}
+
+// The frame and design sizes, from the window or the device.
+void setUpScreen(const Options& options, const engine::sdl::DesktopWindow* window,
+                 const InputSession& session) {
+  engine::Director& director = engine::Director::instance();
+  director.setFrameSize(window ? window->frameSize() : options.device.value_or(engine::Size{720, 1280}));
+  Game_Application::Set_ScreenSetting();
+  if (session.player && director.designSize() != session.player->recording().header.design) {
+    const engine::Size recorded = session.player->recording().header.design;
+    std::cerr << "voltaris: " << options.replay << " was recorded on a " << int(recorded.width) << "x"
+              << int(recorded.height) << " design area, this replay has " << int(director.designSize().width)
+              << "x" << int(director.designSize().height) << "; it may not play the same\n";
+  }
+}
+
+Stop startRecording(const Options& options, InputSession& session) {
+  if (options.record.empty()) return std::nullopt;
+  InputRecordHeader header;
+  header.seed = options.seed;
+  header.device = options.device;
+  header.design = engine::Director::instance().designSize();
+  header.language = engine::Device::language();
+  std::string error;
+  session.recorder = InputRecorder::open(options.record, header, &error);
+  if (!session.recorder) {
+    std::cerr << "voltaris: " << error << "\n";
+    return 1;
+  }
+  return std::nullopt;
+}
+
+// The window's sound device, and its input routed through the session.
+void connectWindow(engine::sdl::DesktopWindow& window, InputSession& session) {
+  std::ostringstream said;
+  StderrHold libraries;
+  engine::Director::instance().setAudio(engine::sdl::openAudio(said));
+  const std::string librariesSaid = libraries.release();
+  std::cerr << said.str() << librariesSaid;
+  engine::sdl::InputMapper& input = window.input();
+  input.route = [&session](const engine::sdl::MappedInput& in) {
+    session.received(kindOf(in.kind), in.location, in.keyCode);
+  };
+  input.hooks.enterBackground = [&session] { session.received(InputKind::Background); };
+  input.hooks.enterForeground = [&session] { session.received(InputKind::Foreground); };
+}
+
+// The frames: the window's loop, or headless as many as the run asks for.
+void runFrames(const Options& options, engine::sdl::DesktopWindow* window, InputSession& session) {
+  if (window) {
+    runWindow(*window, options.frames, session);
+    return;
+  }
+  // A battle of --stage runs until it closes (bounded, in case nothing ends it).
+  uint64_t frames = options.stage ? kHeadlessBattleFrameLimit : kDefaultHeadlessFrames;
+  if (options.frames) {
+    frames = *options.frames;
+  } else if (session.player && session.player->lastFrame() > 0) {
+    frames = session.player->lastFrame();
+  }
+  stepFrames(engine::Director::instance(), frames, session);
+}
+
+// What the run leaves: the end of the recording and the screenshot. The exit status.
+int writeOutputs(const Options& options, InputSession& session) {
+  engine::Director& director = engine::Director::instance();
+  std::string error;
+  int status = 0;
+  if (session.recorder) {
+    if (!session.recordFailed && !session.recorder->finish(director.frameCount(), &error)) {
+      std::cerr << "voltaris: " << error << "\n";
+      session.recordFailed = true;
+    }
+    if (session.recordFailed) status = 1;
+  }
+  if (!options.screenshot.empty()) {
+    // With no frame stepped (--frames 0) nothing runs yet: the scene about to be shown is drawn as built.
+    engine::Scene* shown = director.runningScene() ? director.runningScene() : director.nextScene();
+    if (shown && !writeScreenshot(*shown, options.screenshot, &error)) {
+      std::cerr << "voltaris: " << error << "\n";
+      status = 1;
+    }
+  }
+  return status;
+}
 }  // namespace
 
 bool writeScreenshot(engine::Scene& scene, const std::filesystem::path& file, std::string* error) {
@@ -260,174 +501,29 @@ bool writeScreenshot(engine::Scene& scene, const std::filesystem::path& file, st
   return true;
 }
 
+// The program as a list of steps: each one that can fail says why in one line and stops the run.
 int runProgram(int argc, char** argv) {
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::string error;
-  auto parsed = parseOptions(args, &error);
-  if (!parsed) {
-    std::cerr << "voltaris: " << error << " (voltaris --help lists the options)\n";
-    return 2;
-  }
-  Options options = *parsed;
-  if (options.help) {
-    std::cout << usage();
-    return 0;
-  }
-
-  // Assets.
-  std::filesystem::path assets;
-  if (!options.assetDir.empty()) {
-    assets = options.assetDir;
-    std::error_code ec;
-    const auto kind = std::filesystem::status(assets, ec).type();
-    if (kind != std::filesystem::file_type::directory) {
-      std::cerr << "voltaris: the assets folder " << assets.string()
-                << (kind == std::filesystem::file_type::not_found ? " does not exist"
-                    : ec ? " cannot be reached (" + ec.message() + ")"
-                         : " is not a folder")
-                << "\n";
-      return 1;
-    }
-  } else if (auto found = defaultAssetDir(argc > 0 ? argv[0] : nullptr)) {
-    assets = *found;
-  } else {
-    std::cerr << "voltaris: no assets folder beside the program (build the 'assets' target, or pass --assets "
-                 "DIR)\n";
-    return 1;
-  }
-  // The run starts as in a fresh process, even in one that ran other things
-  // (the tests): nothing of an earlier run, and the tables, layouts and
-  // textures are read from this asset folder.
-  Game_Reset();
-  engine::Files::setAssetRoot(assets);
-
-  if (options.checkAssets) {
-    const bool passed = Check_Assets(std::cout, std::cerr);
-    Game_Reset();
-    return passed ? 0 : 1;
-  }
-  // Files written at the end or along the way are checked now, not after a whole run.
-  if (!options.screenshot.empty() && !canWrite(options.screenshot, &error)) {
-    std::cerr << "voltaris: " << options.screenshot << ": cannot write the screenshot (" << error << ")\n";
-    return 1;
-  }
+  Options options;
+  if (Stop stop = readCommandLine(argc, argv, options)) return *stop;
+  if (Stop stop = useAssetFolder(options, argc > 0 ? argv[0] : nullptr)) return *stop;
+  if (options.checkAssets) return checkAssets();
   // The trace is closed on every way out; the normal end also checks it was all written.
   struct TraceCloser {
     ~TraceCloser() { Game_Trace::Close(); }
   } traceCloser;
-  if (!options.trace.empty() && !Game_Trace::Open(options.trace, &error)) {
-    std::cerr << "voltaris: " << error << "\n";
-    return 1;
-  }
-
-  // A replay starts as its recording did, unless the command line says otherwise.
+  if (Stop stop = tryOutputFiles(options)) return *stop;
   InputSession session;
-  if (!options.replay.empty()) {
-    auto recording = readRecording(options.replay, &error);
-    if (!recording) {
-      std::cerr << "voltaris: " << error << "\n";
-      return 1;
-    }
-    if (!recording->warning.empty()) std::cerr << "voltaris: " << recording->warning << "\n";
-    const InputRecordHeader& header = recording->header;
-    if (!options.seed) options.seed = header.seed;
-    if (!options.device) options.device = header.device;
-    if (!options.language) options.language = header.language;
-    session.player.emplace(std::move(*recording));
-  }
-  // A recording is only worth having if it can be replayed exactly.
-  if (!options.record.empty() && !options.seed) options.seed = uint32_t(std::random_device{}());
-
-  engine::Device::setLanguage(options.language ? *options.language : languageFromEnvironment());
-  if (options.seed) seedRandom(*options.seed);
-
-  // The save folder and the profile store.
-  const std::filesystem::path saveDir =
-      options.saveDir.empty() ? defaultSaveDir() : std::filesystem::path(options.saveDir);
-  std::error_code ec;
-  std::filesystem::create_directories(saveDir, ec);
-  if (ec || !std::filesystem::is_directory(saveDir)) {
-    std::cerr << "voltaris: cannot create the save directory " << saveDir.string() << ": "
-              << (ec ? ec.message() : "it is not a folder") << "\n";
-    return 1;
-  }
-  engine::KeyValueStore& store = engine::KeyValueStore::shared();
-  if (!engine::KeyValueStore::openShared(saveDir / "voltaris.store", &error)) {
-    // The store starts empty (keeping a broken file aside when it may, and
-    // leaving one it may not read alone): say so and play on.
-    std::cerr << "voltaris: " << error << "\n";
-  }
-  bool folderWritable = true;
-  if (store.lockedElsewhere()) {
-    // A second window on one folder plays on, but saving from it would
-    // overwrite the first window's progress with an older profile.
-    std::cerr << "voltaris: save folder " << saveDir.string()
-              << " is in use by another VOLTARIS; this session will not save\n";
-  } else if (!store.tryWrite(&error)) {
-    // Found now, not after the first won stage, and said once for the session.
-    std::cerr << "voltaris: save folder " << saveDir.string() << " cannot be written (" << error
-              << "); this session will not save\n";
-    store.refuseSaves("the save folder cannot be written");
-    folderWritable = false;
-  }
-
-  // A window, unless headless or there is no display.
-  std::unique_ptr<engine::sdl::DesktopWindow> window;
-  if (!options.headless && !displayNamed()) {
-    std::cerr << "voltaris: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n";
-    options.headless = true;
-  }
-  if (!options.headless) {
-    engine::sdl::WindowOptions windowOptions;
-    windowOptions.device = options.device;
-    windowOptions.fullscreen = options.fullscreen;
-    StderrHold libraries;
-    window = engine::sdl::DesktopWindow::open(windowOptions, &error);
-    const std::string librariesSaid = libraries.release();
-    if (!window) {
-      std::cerr << "voltaris: no display (" << error << "); running headless\n";
-      options.headless = true;
-    }
-    std::cerr << librariesSaid;
-  }
-
-  engine::Director& director = engine::Director::instance();
-  director.setFrameSize(window ? window->frameSize() : options.device.value_or(engine::Size{720, 1280}));
-  Game_Application::Set_ScreenSetting();
-  if (session.player && director.designSize() != session.player->recording().header.design) {
-    const engine::Size recorded = session.player->recording().header.design;
-    std::cerr << "voltaris: " << options.replay << " was recorded on a " << int(recorded.width) << "x"
-              << int(recorded.height) << " design area, this replay has " << int(director.designSize().width)
-              << "x" << int(director.designSize().height) << "; it may not play the same\n";
-  }
-  if (!options.record.empty()) {
-    InputRecordHeader header;
-    header.seed = options.seed;
-    header.device = options.device;
-    header.design = director.designSize();
-    header.language = engine::Device::language();
-    session.recorder = InputRecorder::open(options.record, header, &error);
-    if (!session.recorder) {
-      std::cerr << "voltaris: " << error << "\n";
-      return 1;
-    }
-  }
+  if (Stop stop = loadReplay(options, session)) return *stop;
+  chooseLanguageAndSeed(options);
+  SaveFolder save;
+  if (Stop stop = openSaveFolder(options, save)) return *stop;
+  std::unique_ptr<engine::sdl::DesktopWindow> window = openWindow(options);
+  setUpScreen(options, window.get(), session);
+  if (Stop stop = startRecording(options, session)) return *stop;
   engine::sdl::installText();
-  if (window) {
-    std::ostringstream said;
-    StderrHold libraries;
-    director.setAudio(engine::sdl::openAudio(said));
-    const std::string librariesSaid = libraries.release();
-    std::cerr << said.str() << librariesSaid;
-    engine::sdl::InputMapper& input = window->input();
-    input.route = [&session](const engine::sdl::MappedInput& in) {
-      session.received(kindOf(in.kind), in.location, in.keyCode);
-    };
-    input.hooks.enterBackground = [&session] { session.received(InputKind::Background); };
-    input.hooks.enterForeground = [&session] { session.received(InputKind::Foreground); };
-  }
+  if (window) connectWindow(*window, session);
 
-  const ScopedDesktopHost host(saveDir, options.headless, folderWritable);
+  const ScopedDesktopHost host(save.dir, options.headless, save.writable);
   if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
   // The run leaves nothing for the next one in the process, on every way out.
   struct GameCloser {
@@ -439,35 +535,8 @@ int runProgram(int argc, char** argv) {
     return 1;
   }
 
-  if (window) {
-    runWindow(*window, options.frames, session);
-  } else {
-    // A battle of --stage runs until it closes (bounded, in case nothing ends it).
-    uint64_t frames = options.stage ? kHeadlessBattleFrameLimit : kDefaultHeadlessFrames;
-    if (options.frames) {
-      frames = *options.frames;
-    } else if (session.player && session.player->lastFrame() > 0) {
-      frames = session.player->lastFrame();
-    }
-    stepFrames(director, frames, session);
-  }
-
-  int status = 0;
-  if (session.recorder) {
-    if (!session.recordFailed && !session.recorder->finish(director.frameCount(), &error)) {
-      std::cerr << "voltaris: " << error << "\n";
-      session.recordFailed = true;
-    }
-    if (session.recordFailed) status = 1;
-  }
-  if (!options.screenshot.empty()) {
-    // With no frame stepped (--frames 0) nothing runs yet: the scene about to be shown is drawn as built.
-    engine::Scene* shown = director.runningScene() ? director.runningScene() : director.nextScene();
-    if (shown && !writeScreenshot(*shown, options.screenshot, &error)) {
-      std::cerr << "voltaris: " << error << "\n";
-      status = 1;
-    }
-  }
+  runFrames(options, window.get(), session);
+  int status = writeOutputs(options, session);
   if (!Game_Trace::Close()) status = 1;
   engine::resetProcessState();
   window.reset();

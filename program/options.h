@@ -50,6 +50,21 @@ inline constexpr uint64_t kDefaultHeadlessFrames = 600;
 /// The most frames a headless --stage battle runs when nothing closes it (one hour).
 inline constexpr uint64_t kHeadlessBattleFrameLimit = 60 * 60 * 60;
 
+/// One command-line option: its name (and a short alias), the argument it
+/// takes (none for a flag), its --help text (lines after the first are
+/// indented under it), and how it is applied. The parser and --help both read
+/// the one table, so they cannot drift apart.
+struct OptionSpec {
+  const char* name;
+  const char* alias;
+  const char* argument;
+  const char* help;
+  std::string (*apply)(Options& options, const std::string* value);
+};
+
+/// Every option, in the order --help lists them.
+const std::vector<OptionSpec>& optionTable();
+
 /// Reads the arguments after the program name. On a fault returns nullopt and
 /// sets `error` to one line naming the option.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error);

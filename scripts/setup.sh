@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libcairo2-dev libvorbis-dev libogg-dev libpng-dev libfreetype-dev
   clang libclang-rt-14-dev rapidjson-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-nanum fonts-dejavu-core fonts-dotgothic16 fonttools valgrind xvfb xauth
+  fonts-nanum fonts-dejavu-core fonts-dotgothic16 fonttools python3 valgrind xvfb xauth
   default-jdk-headless
 )
 

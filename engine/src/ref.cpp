@@ -34,7 +34,7 @@ RefCounted* RefCounted::autorelease() {
 }
 
 void RefCounted::checkAdoptable() const {
-#ifndef NDEBUG
+#ifdef VOLTARIS_CHECKS
   if (pooledRefs_ >= refs_)
     fail("Ref::adopt() took an object whose reference is already in the release pool");
 #endif
@@ -50,7 +50,7 @@ void ReleasePool::add(RefCounted* object) {
     return true;
   }();
   (void)drainsAtExit;
-#ifndef NDEBUG
+#ifdef VOLTARIS_CHECKS
   if (object->pooledRefs_ >= object->refs_)
     fail("autorelease() called on an object already in the release pool");
 #endif

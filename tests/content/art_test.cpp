@@ -356,7 +356,8 @@ struct ArtRun {
   std::string out_dir;
 };
 
-ArtRun RunArtgen(const std::string& name, const std::string& monsters, const std::string& parts) {
+ArtRun RunArtgen(const std::string& name, const std::string& monsters, const std::string& parts,
+                 const std::string& only = "") {
   // The process id keeps two test runs on one machine (two build folders) apart.
   fs::path dir = fs::temp_directory_path() / ("voltaris_art_test_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -366,6 +367,7 @@ ArtRun RunArtgen(const std::string& name, const std::string& monsters, const std
                     "' --font '" + VOLTARIS_ART_FONT + "'";
   if (!monsters.empty()) cmd += " --monsters '" + monsters + "'";
   if (!parts.empty()) cmd += " --parts '" + parts + "'";
+  if (!only.empty()) cmd += " --only '" + only + "' --from '" + VOLTARIS_ASSET_DIR + "'";
   cmd += " >/dev/null 2>'" + err_file + "'";
   int raw = std::system(cmd.c_str());
   std::ifstream in(err_file);
@@ -411,8 +413,25 @@ TEST(Art, BadTablesStopTheGeneratorWithOneMessageNamingTheFile) {
   }
 }
 
-TEST(Art, TwoRunsGiveTheSameBytes) {
-  ArtRun r = RunArtgen("again", Fixture("art_stagemonstertable.json"), Fixture("art_robotparts.json"));
+// The generator draws its pictures in groups; each group is run on its own and compared with the
+// built assets (drawn by one whole run), so the groups run in parallel and none holds the suite. The
+// pictures of other groups that a group paints into its own come from the built assets. A group that drew
+// differently alone than in the whole run would show here too.
+const std::vector<std::string> kArtGroups = {
+    "cars",    "city",        "effects",      "board_effects", "ui",       "dialogs",
+    "hud",     "signs",       "assistbot",    "combine",       "results",  "tutorial",
+    "rewards", "front_menus", "select_menus", "movies",        "monsters", "parts",
+};
+
+ArtRun RunArtgenGroup(const std::string& group) {
+  return RunArtgen("again_" + group, Fixture("art_stagemonstertable.json"), Fixture("art_robotparts.json"),
+                   group);
+}
+
+class ArtGroup : public testing::TestWithParam<std::string> {};
+
+TEST_P(ArtGroup, TwoRunsGiveTheSameBytes) {
+  ArtRun r = RunArtgenGroup(GetParam());
   ASSERT_EQ(r.status, 0) << r.err;
   int compared = 0;
   for (const auto& e : fs::recursive_directory_iterator(r.out_dir)) {
@@ -424,7 +443,20 @@ TEST(Art, TwoRunsGiveTheSameBytes) {
     EXPECT_TRUE(da == db) << rel << " differs between two runs";
     ++compared;
   }
-  EXPECT_GT(compared, 200);
+  EXPECT_GT(compared, 0) << "the group drew no picture of the game";
+  fs::remove_all(fs::path(r.out_dir).parent_path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, ArtGroup, testing::ValuesIn(kArtGroups),
+                         [](const testing::TestParamInfo<std::string>& group) { return group.param; });
+
+// The groups compared above are all the generator draws: an unknown group's message lists them.
+TEST(Art, EveryPictureGroupIsCompared) {
+  ArtRun r = RunArtgenGroup("none");
+  EXPECT_EQ(r.status, 2);
+  std::string listed;
+  for (const std::string& group : kArtGroups) listed += (listed.empty() ? "" : " ") + group;
+  EXPECT_NE(r.err.find("(groups: " + listed + ")"), std::string::npos) << r.err;
   fs::remove_all(fs::path(r.out_dir).parent_path());
 }
 

@@ -110,6 +110,25 @@ TEST(Options, TraceTakesAFileName) {
   EXPECT_NE(voltaris::usage().find("--trace FILE"), std::string::npos);
 }
 
+// The parser and --help read one table; the docs' table of options must name each of them too.
+TEST(Options, HelpAndTheProgramDocsListEveryOptionTheParserTakes) {
+  std::ifstream in(std::string(VOLTARIS_TEST_DATA_DIR) + "/../../docs/program.md");
+  const std::string docs((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(docs.empty());
+  const std::string help = voltaris::usage();
+  for (const voltaris::OptionSpec& spec : voltaris::optionTable()) {
+    SCOPED_TRACE(spec.name);
+    std::string shown = spec.name;
+    if (spec.argument) shown += std::string(" ") + spec.argument;
+    EXPECT_NE(help.find("  " + shown + " "), std::string::npos) << help;
+    std::string documented = shown;
+    for (std::size_t bar = documented.find('|'); bar != std::string::npos;
+         bar = documented.find('|', bar + 2))
+      documented.replace(bar, 1, "\\|");
+    EXPECT_NE(docs.find("| `" + documented + "` |"), std::string::npos) << "docs/program.md lacks " << shown;
+  }
+}
+
 TEST(StderrHold, WhatLibrariesWriteWaitsUntilReleased) {
   testing::internal::CaptureStderr();
   std::string held;

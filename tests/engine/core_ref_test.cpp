@@ -88,9 +88,12 @@ TEST_F(RefTest, ACallBackOnANodeMadeThisFrameKeepsItWithoutTrippingTheCheck) {
   EXPECT_EQ(ReleasePool::pending(), 0u);
 }
 
-TEST_F(RefTest, HandingTheCreatorsReferenceOverTwiceAbortsInADebugBuild) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "the check is compiled into debug builds only";
+TEST_F(RefTest, HandingTheCreatorsReferenceOverTwiceAbortsWithTheMisuseChecks) {
+#ifndef VOLTARIS_CHECKS
+  // Only Release leaves the checks out; any other build without them would skip this test unseen.
+  ASSERT_STREQ(VOLTARIS_BUILD_TYPE, "Release")
+      << "the misuse checks are off in a " VOLTARIS_BUILD_TYPE " build";
+  GTEST_SKIP() << "the misuse checks are left out of Release builds only";
 #else
   EXPECT_DEATH(autoreleased<SelfReleasing>(),
                "autorelease\\(\\) called on an object already in the release pool");

@@ -34,6 +34,8 @@ class Output {
   void PaintSaved(cairo_t* cr, const std::string& rel_path, double x, double y, double scale = 1.0) const;
   // Number of pictures saved so far.
   size_t count() const { return saved_; }
+  // Where PaintSaved finds pictures of other groups when one group is drawn alone (--only, --from).
+  void SetEarlierFolder(std::string dir) { earlier_dir_ = std::move(dir); }
 
  private:
   struct Thumb {
@@ -43,6 +45,7 @@ class Output {
   };
   void Remember(const std::string& label, const Canvas& canvas);
   std::string out_dir_;
+  std::string earlier_dir_;
   std::vector<Thumb> thumbs_;
   std::vector<std::pair<std::string, Canvas>> previews_;
   size_t saved_ = 0;

@@ -90,6 +90,8 @@ void Output::Save(const std::string& rel_path, const Canvas& canvas) {
 
 void Output::PaintSaved(cairo_t* cr, const std::string& rel_path, double x, double y, double scale) const {
   std::string full = out_dir_ + "/" + rel_path;
+  struct stat info;
+  if (!earlier_dir_.empty() && stat(full.c_str(), &info) != 0) full = earlier_dir_ + "/" + rel_path;
   cairo_surface_t* img = cairo_image_surface_create_from_png(full.c_str());
   if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(img);

@@ -3,7 +3,8 @@
 and act 3, and the ending.
 
 Run by hand after a change (python3 tools/movies/movie_layouts.py) and commit the layouts with it; the build
-copies the committed layouts. The output depends on this script alone, so two runs give the same bytes.
+copies the committed layouts, and a test runs the script into a temporary folder (its one argument) and fails
+when the committed layouts differ. The output depends on this script alone, so two runs give the same bytes.
 
 Each movie is a few shots: groups shown one after another by a visibility track, over a black fade, a white
 flash and two cinema bars. A shot is built from the game's own pictures (monsters, the robot's twelve bones

@@ -2,7 +2,8 @@
 """Writes content/layouts/UserNode/RobotNode.csb: the robot's skeleton and its fight timeline.
 
 Run by hand after a change (python3 tools/robotnode/robot_node.py) and commit the layout with it; the
-build copies the committed layout. The output depends on this script alone, so two runs give the same bytes.
+build copies the committed layout, and a test runs the script into a temporary file (its one argument) and
+fails when the committed layout differs. The output depends on this script alone, so two runs give the same bytes.
 
 The skeleton is the shared one of docs/art.md: twelve bone pictures, each with its pivot as its anchor,
 grouped as the game finds them ("node_robot" -> "B_arms" -> "B_arm" and so on) and drawn back to front.
@@ -17,8 +18,10 @@ the sword and the finishing beams) are made of the game's effect pictures and ke
 import json
 import math
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "layouts", "UserNode", "RobotNode.csb")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content", "layouts",
+                                                          "UserNode", "RobotNode.csb")
 PARTS = "Image/Robot/Parts/basic/"
 CIRCLE = "Image/Effect/ParticleEffect/particle_circle.png"
 LINE = "Image/Effect/ParticleEffect/particle_line.png"

@@ -3,7 +3,8 @@
 plays over the frozen battle of the first stage.
 
 Run by hand after a change (python3 tools/tutorial/tutorial_layout.py) and commit the layout with it; the
-build copies the committed layout. The output depends on this script alone, so two runs give the same bytes.
+build copies the committed layout, and a test runs the script into a temporary file (its one argument) and
+fails when the committed layout differs. The output depends on this script alone, so two runs give the same bytes.
 
 The layout is authored around its origin, which the dialog puts at the screen centre: a screen point (x, y)
 is (x - 360, y - 640) here, and the centre of board cell (column c, row r) is (180 c - 270, 105 r - 587.5).

@@ -6,7 +6,7 @@
 // the frame's release pool, which lets go of it at the end of the frame.
 // Objects are made with `make<T>()` (the caller holds the one reference) or
 // `autoreleased<T>()` (the pool holds it, so the object belongs to whatever it
-// is added to). A debug build aborts when the pool would hold more references
+// is added to). Every build but Release (VOLTARIS_CHECKS) aborts when the pool would hold more references
 // than the object has, or when `Ref::adopt` takes a reference the pool owns:
 // both mean the creator's one reference was handed over twice.
 #pragma once
@@ -40,7 +40,7 @@ class RefCounted {
   int referenceCount() const { return refs_; }
   /// How many of the references are waiting in the release pool.
   int pooledReferenceCount() const { return pooledRefs_; }
-  /// Aborts (in a debug build) unless the object has a reference of its own
+  /// Aborts (with VOLTARIS_CHECKS, every build but Release) unless the object has a reference of its own
   /// outside the release pool for a new owner to take over.
   void checkAdoptable() const;
 
@@ -88,7 +88,7 @@ class Ref {
 
   /// Takes over the caller's reference without retaining again.
   static Ref adopt(T* object) {
-#ifndef NDEBUG
+#ifdef VOLTARIS_CHECKS
     if (object) object->checkAdoptable();
 #endif
     Ref r;
