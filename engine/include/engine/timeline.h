@@ -25,6 +25,7 @@
 // was called for would otherwise never return).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,9 +80,22 @@ struct TimelineData {
 /// A timeline's own bookkeeping for one track: the first key after the frame
 /// last sampled and the frames [fromFrame, toFrame) that share it. A fresh
 /// one spans no frame, so its first use searches.
+///
+/// Most spans hold one value (a step key, two equal keys, before the first or
+/// after the last key). Once the track has written such a value it keeps a
+/// copy; while the frame stays in the span and the node still holds that
+/// value, writing again would change nothing, so it is skipped. Anything else
+/// that set the property since (the game, another timeline) makes the node
+/// differ from the copy, and the track writes again as it always did.
 struct TimelineKeyCursor {
   std::size_t after = 0;
   int fromFrame = 0, toFrame = 0;
+  bool steady = false;   // every frame of the span gives the same value
+  bool written = false;  // steady, and `last` is what the track wrote in it
+  union {
+    float f[2];
+    uint8_t bytes[3];
+  } last = {};
 };
 
 class Timeline : public Action {
