@@ -258,17 +258,21 @@ void Timeline::step(float seconds) {
 
 void Timeline::applyFrame(int frame) {
   if (!started_) return;
-  for (std::size_t i = 0; i < data_->tracks.size(); ++i) applyTrack(i, frame);
+  const std::vector<Track>& tracks = data_->tracks;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    Binding& binding = bindings_[i];
+    if (!binding.node) continue;
+    const TimelineKeyCursor& cursor = binding.cursor;
+    if (cursor.written && frame >= cursor.fromFrame && frame < cursor.toFrame &&
+        stillHolds(binding.node, tracks[i].property, cursor))
+      continue;
+    applyTrack(tracks[i], binding, frame);
+  }
 }
 
-void Timeline::applyTrack(std::size_t index, int frame) {
-  const Track& track = data_->tracks[index];
-  Node* node = boundToTarget_[index] ? target() : bound_[index].get();
-  if (!node || track.keys.empty()) return;
-  TimelineKeyCursor& cursor = keyCursor_[index];
-  if (cursor.written && frame >= cursor.fromFrame && frame < cursor.toFrame &&
-      stillHolds(node, track.property, cursor))
-    return;
+void Timeline::applyTrack(const Track& track, Binding& binding, int frame) {
+  Node* node = binding.node;
+  TimelineKeyCursor& cursor = binding.cursor;
   const Sample s = sample(track.keys, frame, componentsOf(track.property), cursor);
   const bool keep = cursor.steady;
   switch (track.property) {
@@ -328,27 +332,27 @@ std::optional<bool> Timeline::visibleAt(std::string_view nodeName, int frame) co
 void Timeline::start(Node* target) {
   Action::start(target);
   started_ = target != nullptr;
-  bound_.assign(data_->tracks.size(), nullptr);
-  boundToTarget_.assign(data_->tracks.size(), false);
-  keyCursor_.assign(data_->tracks.size(), TimelineKeyCursor{});
+  bindings_.assign(data_->tracks.size(), Binding{});
   if (!target) return;
   for (std::size_t i = 0; i < data_->tracks.size(); ++i) {
-    const std::string& name = data_->tracks[i].node;
+    const Track& track = data_->tracks[i];
+    const std::string& name = track.node;
+    Binding& binding = bindings_[i];
     if (name == "." || name == target->name()) {
-      boundToTarget_[i] = true;
-    } else if (name.find('/') != std::string::npos) {
-      bound_[i] = Ref<Node>(target->findByPath(name));
+      binding.node = target;
     } else {
-      bound_[i] = Ref<Node>(target->findDescendant(name));
+      binding.held = Ref<Node>(name.find('/') != std::string::npos ? target->findByPath(name)
+                                                                   : target->findDescendant(name));
+      binding.node = binding.held.get();
     }
+    // A track without keys binds (and holds its node) but never writes.
+    if (track.keys.empty()) binding.node = nullptr;
   }
   if (positioned_) applyFrame(current_);
 }
 
 void Timeline::stop() {
-  bound_.clear();
-  boundToTarget_.clear();
-  keyCursor_.clear();
+  bindings_.clear();
   started_ = false;
 }
 

@@ -159,16 +159,21 @@ class Timeline : public Action {
   float duration() const override { return -1; }
 
  private:
+  // Per track: the node it drives (null when none or when it has no keys;
+  // the target itself is not held), and where the frame last applied was
+  // among its keys, so stepping on frame by frame finds them without a search.
+  struct Binding {
+    Node* node = nullptr;
+    Ref<Node> held;
+    TimelineKeyCursor cursor;
+  };
+
   void advanceOneFrame();
   void fire(int frame);
-  void applyTrack(std::size_t index, int frame);
+  static void applyTrack(const Track& track, Binding& binding, int frame);
 
   std::shared_ptr<const TimelineData> data_;
-  std::vector<Ref<Node>> bound_;  // per track; the target itself is kept raw
-  std::vector<bool> boundToTarget_;
-  // Per track, where the frame last applied was among its keys: stepping on
-  // frame by frame finds its keys without a search.
-  std::vector<TimelineKeyCursor> keyCursor_;
+  std::vector<Binding> bindings_;
   int start_ = 0, end_ = 0, current_ = 0;
   bool loop_ = false;
   bool playing_ = false;
