@@ -97,7 +97,8 @@ void placeCursor(const std::vector<Keyframe>& keys, std::size_t after, int compo
 
 // `cursor` holds the first key after the last sampled frame; a frame within
 // its span, or within the next one, is found without a search.
-Sample sample(const std::vector<Keyframe>& keys, int frame, int components, TimelineKeyCursor& cursor) {
+[[gnu::always_inline]] inline Sample sample(const std::vector<Keyframe>& keys, int frame, int components,
+                                            TimelineKeyCursor& cursor) {
   if (frame < cursor.fromFrame || frame >= cursor.toFrame) {
     const std::size_t next = cursor.after + 1;
     if (next <= keys.size() && keys[next - 1].frame <= frame &&
@@ -127,7 +128,8 @@ uint32_t bitsOf(float v) {
 
 // Whether the node still holds what the track last wrote in a steady span
 // (compared bit for bit, so even a sign of zero counts).
-bool stillHolds(const Node* node, TrackProperty property, const TimelineKeyCursor& cursor) {
+[[gnu::always_inline]] inline bool stillHolds(const Node* node, TrackProperty property,
+                                              const TimelineKeyCursor& cursor) {
   switch (property) {
     case TrackProperty::Position: {
       const Vec2 p = node->position();
