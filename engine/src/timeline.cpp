@@ -266,7 +266,7 @@ void Timeline::applyFrame(int frame) {
     if (!binding.node) continue;
     const TimelineKeyCursor& cursor = binding.cursor;
     if (cursor.written && frame >= cursor.fromFrame && frame < cursor.toFrame &&
-        stillHolds(binding.node, tracks[i].property, cursor))
+        stillHolds(binding.node, binding.property, cursor))
       continue;
     applyTrack(tracks[i], binding, frame);
   }
@@ -340,6 +340,7 @@ void Timeline::start(Node* target) {
     const Track& track = data_->tracks[i];
     const std::string& name = track.node;
     Binding& binding = bindings_[i];
+    binding.property = track.property;
     if (name == "." || name == target->name()) {
       binding.node = target;
     } else {

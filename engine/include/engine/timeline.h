@@ -164,8 +164,9 @@ class Timeline : public Action {
   // among its keys, so stepping on frame by frame finds them without a search.
   struct Binding {
     Node* node = nullptr;
-    Ref<Node> held;
+    TrackProperty property = TrackProperty::Position;  // the track's, at hand for the frame loop
     TimelineKeyCursor cursor;
+    Ref<Node> held;
   };
 
   void advanceOneFrame();
