@@ -5,7 +5,7 @@
 //             outside a frame's step: every node stops its actions.
 //   physics   one step of a physics world like the city's fragment layer: a
 //             hollow box and N pieces of concrete thrown up from one point,
-//             the most the city keeps (120) and the 1,000 an endless fight
+//             the most the city keeps (80) and the 1,000 an endless fight
 //             would otherwise pile up.
 //
 //   churn_bench                              Google Benchmark, ns per run
@@ -97,7 +97,7 @@ void BM_FragmentPhysicsStep(benchmark::State& state) {
   Fragments fragments(int(state.range(0)));
   for (auto _ : state) measuredPhysicsStep(fragments);
 }
-BENCHMARK(BM_FragmentPhysicsStep)->Arg(120)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FragmentPhysicsStep)->Arg(80)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

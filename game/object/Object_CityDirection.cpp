@@ -37,9 +37,9 @@ constexpr std::array<const char*, 3> kFragmentImages = {"Image/Effect/Fragment/f
                                                         "Image/Effect/Fragment/fragment_city2.png"};
 constexpr float kFragmentFade = 2.5f;  // opacity lost per frame
 constexpr float kEdgeBorder = 3;
-// The most pieces flying at once: several times the most a fight throws
-// before the earlier ones fade.
-constexpr std::size_t kMostFragments = 120;
+// The most pieces flying at once: more than a burst every 20 frames keeps in
+// the air (75), five times the most the campaign ever has.
+constexpr std::size_t kMostFragments = 80;
 
 const char* const kAssistBotPath = "UserNode/Assistbot.csb";
 // Where the bots hover (A, B, C), and the last frame of their timeline that can hit.
