@@ -24,51 +24,70 @@ engine::Vec2 CentreOf(const engine::Node* node) {
   return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-// The visible, enabled widget below `node` (depth first, hidden subtrees
-// skipped, as a finger cannot touch them) whose name comes first in `names`,
-// the first of that name in the walk. One walk serves every name: the bot asks
-// on nearly every frame, and the battle's tree is large.
-class ShownWidgetSearch {
- public:
-  template <std::size_t N>
-  explicit ShownWidgetSearch(const char* const (&names)[N]) : names_(names), best_(N) {
-    static_assert(N <= kMostNames);
-    for (std::size_t i = 0; i < N; ++i) lengths_[i] = std::char_traits<char>::length(names[i]);
+// Whether `node` is `root` or below it with it and every node between
+// visible, as a finger can touch it only then.
+bool ShownBelow(const engine::Node* node, const engine::Node* root) {
+  for (; node; node = node->parent()) {
+    if (!node->isVisible()) return false;
+    if (node == root) return true;
   }
-  const engine::Node* in(const engine::Node* node) {
-    walk(node);
-    return found_;
-  }
+  return false;
+}
 
- private:
-  static constexpr std::size_t kMostNames = 8;
-  void walk(const engine::Node* node) {
-    if (best_ == 0 || !node->isVisible()) return;
-    const std::string& name = node->name();
-    // Only a name ahead of the best found so far can change the answer.
-    for (std::size_t i = 0; i < best_; ++i) {
-      if (name.size() != lengths_[i] || name.compare(names_[i]) != 0) continue;
-      if (const auto* widget = dynamic_cast<const engine::Widget*>(node);
-          widget && widget->isEnabled() && widget->isTouchEnabled()) {
-        best_ = i;
-        found_ = widget;
-      }
-      break;
-    }
-    for (const auto& child : node->children()) walk(child.get());
+// The chain from the root down to `node`, the root first.
+std::vector<const engine::Node*> ChainOf(const engine::Node* node) {
+  std::vector<const engine::Node*> chain;
+  for (; node; node = node->parent()) chain.push_back(node);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+// Whether `a` comes before `b` in a depth-first walk of their common tree
+// (a parent before its children, children in their order).
+bool WalksBefore(const engine::Node* a, const engine::Node* b) {
+  const std::vector<const engine::Node*> chainA = ChainOf(a), chainB = ChainOf(b);
+  std::size_t level = 0;
+  while (level < chainA.size() && level < chainB.size() && chainA[level] == chainB[level]) ++level;
+  if (level == chainA.size()) return true;   // a is b or above it
+  if (level == chainB.size()) return false;  // b is above a
+  for (const auto& child : chainA[level - 1]->children()) {
+    if (child.get() == chainA[level]) return true;
+    if (child.get() == chainB[level]) return false;
   }
-  const char* const* names_;
-  std::size_t lengths_[kMostNames] = {};
-  std::size_t best_;  // index in names_ of the widget found, or the count of names
-  const engine::Node* found_ = nullptr;
-};
+  return false;
+}
+
+// The visible, enabled widget below `root` (hidden subtrees skipped, as a
+// finger cannot touch them) whose name comes first in `names`, of those the
+// first a depth-first walk meets. The bot asks on nearly every frame and the
+// battle's tree is large, so it looks through the live widgets, far fewer
+// than the nodes, and climbs from the few whose name fits.
+template <std::size_t N>
+const engine::Node* FindShownWidget(const engine::Node* root, const char* const (&names)[N]) {
+  std::size_t lengths[N];
+  for (std::size_t i = 0; i < N; ++i) lengths[i] = std::char_traits<char>::length(names[i]);
+  std::size_t best = N;
+  const engine::Widget* found = nullptr;
+  for (const engine::Widget* widget : engine::Widget::liveWidgets()) {
+    const std::string& name = widget->name();
+    std::size_t i = 0;
+    while (i < N && (name.size() != lengths[i] || name.compare(names[i]) != 0)) ++i;
+    if (i > best || i == N || !widget->isEnabled() || !widget->isTouchEnabled()) continue;
+    if (!ShownBelow(widget, root)) continue;
+    if (i < best || WalksBefore(widget, found)) {
+      best = i;
+      found = widget;
+    }
+  }
+  return found;
+}
 
 }  // namespace
 
 const engine::Node* Autoplayer::findForwardButton() {
   const engine::Scene* scene = engine::Director::instance().runningScene();
   if (!scene) return nullptr;
-  return ShownWidgetSearch(kForwardButtons).in(scene);
+  return FindShownWidget(scene, kForwardButtons);
 }
 
 std::optional<InputEvent> Autoplayer::next(uint64_t frame) {

@@ -19,6 +19,7 @@
 namespace engine {
 
 struct ActionManager::Store {
+  static constexpr uint32_t kGeneralBit = 0x80000000u;
   struct Slot {
     uint32_t generation = 0;
     uint32_t index = 0;  // into `chains` or `general`
@@ -51,8 +52,13 @@ struct ActionManager::Store {
   std::vector<Slot> slots;
   std::vector<uint32_t> freeSlots;
   std::unordered_map<const Node*, std::vector<uint32_t>> perNode;
+  // Runs ended outside a step whose action is still held, in the order they
+  // ended; see `releaseEnded`.
+  std::vector<uint32_t> endedOutsideStep;
+  std::size_t dead = 0;  // ended runs still in `chains` or `general`
   uint64_t nextOrder = 0;
   bool stepping = false;
+  bool releasing = false;
   bool hasDead = false;
   bool flatEnabled = true;
 
@@ -91,6 +97,8 @@ struct ActionManager::Store {
     ++s.generation;
     freeSlots.push_back(slot);
     hasDead = true;
+    ++dead;
+    if (!stepping) endedOutsideStep.push_back(s.flat ? s.index : uint32_t(s.index) | kGeneralBit);
     Action* action;
     Node* target;
     if (s.flat) {
@@ -118,6 +126,32 @@ struct ActionManager::Store {
     }
     // Built-in kinds have nothing to undo; others (a blink) may.
     if (!s.flat) action->stop();
+  }
+
+  // Outside a step, ended runs let go of their actions at once, as a
+  // compaction would, chains before general ones and each in store order,
+  // but stay in the store as husks until the next compaction: compacting
+  // the whole store on every removal made removing many nodes quadratic.
+  // The store is compacted when it is more than half husks (or after the
+  // next step), so the cost stays in proportion to the runs removed.
+  void releaseEnded() {
+    if (releasing || endedOutsideStep.empty()) return;
+    releasing = true;  // a released action may end more runs; they join the list
+    for (std::size_t done = 0; done < endedOutsideStep.size();) {
+      std::vector<uint32_t> batch(endedOutsideStep.begin() + std::ptrdiff_t(done), endedOutsideStep.end());
+      done = endedOutsideStep.size();
+      std::sort(batch.begin(), batch.end());
+      for (uint32_t entry : batch) {
+        Ref<Action> let;
+        if (entry & kGeneralBit)
+          let = std::move(general[entry & ~kGeneralBit].action);
+        else
+          let = std::move(chains[entry].action);
+      }
+    }
+    endedOutsideStep.clear();
+    releasing = false;
+    if (dead * 2 > chains.size() + general.size()) compact();
   }
 
   void stepChain(std::size_t index, float seconds) {
@@ -157,6 +191,7 @@ struct ActionManager::Store {
   void compact() {
     if (!hasDead) return;
     hasDead = false;
+    dead = 0;
     std::size_t keptChains = 0, keptSegments = 0, keptOps = 0;
     for (std::size_t i = 0; i < chains.size(); ++i) {
       Chain& c = chains[i];
@@ -232,7 +267,7 @@ void ActionManager::remove(Action* action) {
     for (std::size_t i = 0; i < s.chains.size(); ++i)
       if (s.chains[i].alive && s.chains[i].action.get() == action) s.kill(s.chains[i].slot);
   }
-  if (!s.stepping) s.compact();
+  if (!s.stepping) s.releaseEnded();
 }
 
 void ActionManager::removeAllFor(Node* target) {
@@ -240,9 +275,12 @@ void ActionManager::removeAllFor(Node* target) {
   Store& s = *store_;
   auto it = s.perNode.find(target);
   if (it == s.perNode.end()) return;
-  const std::vector<uint32_t> runs = it->second;  // `kill` edits the list
+  // The node's list goes first, so ending each run finds nothing to erase
+  // from it; runs an ending one starts for the node get a list of their own.
+  const std::vector<uint32_t> runs = std::move(it->second);
+  s.perNode.erase(it);
   for (uint32_t slot : runs) s.kill(slot);
-  if (!s.stepping) s.compact();
+  if (!s.stepping) s.releaseEnded();
 }
 
 std::size_t ActionManager::countFor(const Node* target) const {
@@ -290,6 +328,8 @@ void ActionManager::clear() {
   s.ops.clear();
   s.general.clear();
   s.perNode.clear();
+  s.endedOutsideStep.clear();
+  s.dead = 0;
   s.hasDead = false;
 }
 

@@ -34,18 +34,41 @@ struct PhysicsWorld::Impl {
     b2Body* body;
     Ref<Node> node;  // the world keeps its nodes alive until their bodies go
     float limit;
+    std::size_t place;  // in `order`
   };
   explicit Impl(Vec2 gravity) : world(toMetres(gravity)) {}
   b2World world;
   std::unordered_map<const Node*, Body> bodies;
-  std::vector<const Node*> order;  // creation order, so stepping is deterministic
+  // Creation order, so stepping is deterministic; a body that goes leaves a
+  // hole (null), closed up at the next step, so removing many bodies costs
+  // in proportion to their number.
+  std::vector<const Node*> order;
+  bool holes = false;
+
+  void add(Node* node, b2Body* body) {
+    bodies[node] = {body, Ref<Node>(node), 0, order.size()};
+    order.push_back(node);
+  }
 
   void destroy(const Node* node) {
     auto it = bodies.find(node);
     if (it == bodies.end()) return;
     world.DestroyBody(it->second.body);
+    order[it->second.place] = nullptr;
+    holes = true;
     bodies.erase(it);
-    order.erase(std::remove(order.begin(), order.end(), node), order.end());
+  }
+
+  void closeHoles() {
+    if (!holes) return;
+    holes = false;
+    std::size_t kept = 0;
+    for (const Node* node : order) {
+      if (!node) continue;
+      bodies.at(node).place = kept;
+      order[kept++] = node;
+    }
+    order.resize(kept);
   }
 };
 
@@ -85,8 +108,7 @@ void PhysicsWorld::addBox(Node* node, Size size, const PhysicsMaterial& material
     data.mass = m;
     body->SetMassData(&data);
   }
-  impl_->bodies[node] = {body, Ref<Node>(node), 0};
-  impl_->order.push_back(node);
+  impl_->add(node, body);
 }
 
 void PhysicsWorld::addEdgeBox(Node* node, Size size, float borderWidth, const PhysicsMaterial& material) {
@@ -111,8 +133,7 @@ void PhysicsWorld::addEdgeBox(Node* node, Size size, float borderWidth, const Ph
     fixture.friction = material.friction;
     body->CreateFixture(&fixture);
   }
-  impl_->bodies[node] = {body, Ref<Node>(node), 0};
-  impl_->order.push_back(node);
+  impl_->add(node, body);
 }
 
 void PhysicsWorld::removeBody(Node* node) {
@@ -139,11 +160,13 @@ void PhysicsWorld::setVelocityLimit(Node* node, float limit) {
 }
 
 void PhysicsWorld::step(float seconds) {
-  // A node taken off the scene leaves the world with it.
-  const auto order = impl_->order;
-  for (const Node* node : order) {
-    if (!impl_->bodies.at(node).node->parent()) impl_->destroy(node);
+  // A node taken off the scene leaves the world with it. Indexing, not
+  // iterating: dropping a node may drop others and leave holes on the way.
+  for (std::size_t i = 0; i < impl_->order.size(); ++i) {
+    const Node* node = impl_->order[i];
+    if (node && !impl_->bodies.at(node).node->parent()) impl_->destroy(node);
   }
+  impl_->closeHoles();
   impl_->world.Step(seconds, 8, 3);
   for (const Node* key : impl_->order) {
     auto& entry = impl_->bodies.at(key);

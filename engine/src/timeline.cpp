@@ -2,6 +2,7 @@
 #include "engine/timeline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -50,28 +51,65 @@ struct Sample {
   float t;
 };
 
+// The components of a track's value that come from the keys' numbers; 0
+// for the properties that take the earlier key as it is.
+int componentsOf(TrackProperty property) {
+  switch (property) {
+    case TrackProperty::Position:
+    case TrackProperty::Scale:
+      return 2;
+    case TrackProperty::Rotation:
+    case TrackProperty::Opacity:
+      return 1;
+    case TrackProperty::Color:
+      return 3;
+    case TrackProperty::Visible:
+    case TrackProperty::Image:
+      break;
+  }
+  return 0;
+}
+
 // Points `cursor` at keys[after] and the frames it covers: from the key
 // before it (or the start) up to, not including, keys[after] (or the end).
-void placeCursor(const std::vector<Keyframe>& keys, std::size_t after, TimelineKeyCursor& cursor) {
+// The span is steady when its value cannot depend on the frame: outside the
+// keys, after a step key, for a property read straight off the earlier key,
+// or between keys of equal finite numbers (a + (a - a) * t is a + 0 for
+// every t the eases give).
+void placeCursor(const std::vector<Keyframe>& keys, std::size_t after, int components,
+                 TimelineKeyCursor& cursor) {
   cursor.after = after;
   cursor.fromFrame = after == 0 ? std::numeric_limits<int>::min() : keys[after - 1].frame;
   cursor.toFrame = after == keys.size() ? std::numeric_limits<int>::max() : keys[after].frame;
+  cursor.written = false;
+  bool steady = after == 0 || after == keys.size() || components == 0;
+  if (!steady) {
+    const Keyframe& a = keys[after - 1];
+    const Keyframe& b = keys[after];
+    steady = a.ease == Ease::Step;
+    if (!steady) {
+      steady = true;
+      for (int i = 0; i < components; ++i) steady = steady && std::isfinite(a.v[i]) && a.v[i] == b.v[i];
+    }
+  }
+  cursor.steady = steady;
 }
 
 // `cursor` holds the first key after the last sampled frame; a frame within
 // its span, or within the next one, is found without a search.
-Sample sample(const std::vector<Keyframe>& keys, int frame, TimelineKeyCursor& cursor) {
+[[gnu::always_inline]] inline Sample sample(const std::vector<Keyframe>& keys, int frame, int components,
+                                            TimelineKeyCursor& cursor) {
   if (frame < cursor.fromFrame || frame >= cursor.toFrame) {
     const std::size_t next = cursor.after + 1;
     if (next <= keys.size() && keys[next - 1].frame <= frame &&
         (next == keys.size() || frame < keys[next].frame)) {
-      placeCursor(keys, next, cursor);
+      placeCursor(keys, next, components, cursor);
     } else {
       placeCursor(keys,
                   std::size_t(std::upper_bound(keys.begin(), keys.end(), frame,
                                                [](int f, const Keyframe& k) { return f < k.frame; }) -
                               keys.begin()),
-                  cursor);
+                  components, cursor);
     }
   }
   const std::size_t cursorAfter = cursor.after;
@@ -82,6 +120,38 @@ Sample sample(const std::vector<Keyframe>& keys, int frame, TimelineKeyCursor& c
   const Keyframe& b = *after;
   const float t = float(frame - a.frame) / float(b.frame - a.frame);
   return {&a, &b, ease(a.ease, t)};
+}
+
+uint32_t bitsOf(float v) {
+  return std::bit_cast<uint32_t>(v);
+}
+
+// Whether the node still holds what the track last wrote in a steady span
+// (compared bit for bit, so even a sign of zero counts).
+[[gnu::always_inline]] inline bool stillHolds(const Node* node, TrackProperty property,
+                                              const TimelineKeyCursor& cursor) {
+  switch (property) {
+    case TrackProperty::Position: {
+      const Vec2 p = node->position();
+      return bitsOf(p.x) == bitsOf(cursor.last.f[0]) && bitsOf(p.y) == bitsOf(cursor.last.f[1]);
+    }
+    case TrackProperty::Scale:
+      return bitsOf(node->scaleX()) == bitsOf(cursor.last.f[0]) &&
+             bitsOf(node->scaleY()) == bitsOf(cursor.last.f[1]);
+    case TrackProperty::Rotation:
+      return bitsOf(node->rotation()) == bitsOf(cursor.last.f[0]);
+    case TrackProperty::Opacity:
+      return node->opacity() == cursor.last.bytes[0];
+    case TrackProperty::Color: {
+      const Color3 c = node->color();
+      return c.r == cursor.last.bytes[0] && c.g == cursor.last.bytes[1] && c.b == cursor.last.bytes[2];
+    }
+    case TrackProperty::Visible:
+      return node->isVisible() == (cursor.last.bytes[0] != 0);
+    case TrackProperty::Image:
+      break;
+  }
+  return false;
 }
 
 float mix(const Sample& s, int i) {
@@ -190,44 +260,73 @@ void Timeline::step(float seconds) {
 
 void Timeline::applyFrame(int frame) {
   if (!started_) return;
-  for (std::size_t i = 0; i < data_->tracks.size(); ++i) applyTrack(i, frame);
+  const std::vector<Track>& tracks = data_->tracks;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    Binding& binding = bindings_[i];
+    if (!binding.node) continue;
+    const TimelineKeyCursor& cursor = binding.cursor;
+    if (cursor.written && frame >= cursor.fromFrame && frame < cursor.toFrame &&
+        stillHolds(binding.node, binding.property, cursor))
+      continue;
+    applyTrack(tracks[i], binding, frame);
+  }
 }
 
-void Timeline::applyTrack(std::size_t index, int frame) {
-  const Track& track = data_->tracks[index];
-  Node* node = boundToTarget_[index] ? target() : bound_[index].get();
-  if (!node || track.keys.empty()) return;
-  const Sample s = sample(track.keys, frame, keyCursor_[index]);
+void Timeline::applyTrack(const Track& track, Binding& binding, int frame) {
+  Node* node = binding.node;
+  TimelineKeyCursor& cursor = binding.cursor;
+  const Sample s = sample(track.keys, frame, componentsOf(track.property), cursor);
+  const bool keep = cursor.steady;
   switch (track.property) {
-    case TrackProperty::Position:
-      node->setPosition(mix(s, 0), mix(s, 1));
+    case TrackProperty::Position: {
+      const float x = mix(s, 0), y = mix(s, 1);
+      node->setPosition(x, y);
+      cursor.last.f[0] = x, cursor.last.f[1] = y;
       break;
-    case TrackProperty::Scale:
-      node->setScale(mix(s, 0), mix(s, 1));
+    }
+    case TrackProperty::Scale: {
+      const float x = mix(s, 0), y = mix(s, 1);
+      node->setScale(x, y);
+      cursor.last.f[0] = x, cursor.last.f[1] = y;
       break;
-    case TrackProperty::Rotation:
-      node->setRotation(mix(s, 0));
+    }
+    case TrackProperty::Rotation: {
+      const float degrees = mix(s, 0);
+      node->setRotation(degrees);
+      cursor.last.f[0] = degrees;
       break;
-    case TrackProperty::Opacity:
-      node->setOpacity(toByte(mix(s, 0)));
+    }
+    case TrackProperty::Opacity: {
+      const uint8_t opacity = toByte(mix(s, 0));
+      node->setOpacity(opacity);
+      cursor.last.bytes[0] = opacity;
       break;
-    case TrackProperty::Color:
-      node->setColor({toByte(mix(s, 0)), toByte(mix(s, 1)), toByte(mix(s, 2))});
+    }
+    case TrackProperty::Color: {
+      const Color3 color{toByte(mix(s, 0)), toByte(mix(s, 1)), toByte(mix(s, 2))};
+      node->setColor(color);
+      cursor.last.bytes[0] = color.r, cursor.last.bytes[1] = color.g, cursor.last.bytes[2] = color.b;
       break;
-    case TrackProperty::Visible:
-      node->setVisible(s.from->v[0] != 0);
+    }
+    case TrackProperty::Visible: {
+      const bool visible = s.from->v[0] != 0;
+      node->setVisible(visible);
+      cursor.last.bytes[0] = visible ? 1 : 0;
       break;
+    }
     case TrackProperty::Image:
       setImage(node, s.from->image);
-      break;
+      cursor.written = false;  // compared by name each time, as setting it does
+      return;
   }
+  cursor.written = keep;
 }
 
 std::optional<bool> Timeline::visibleAt(std::string_view nodeName, int frame) const {
   for (const Track& track : data_->tracks) {
     if (track.property != TrackProperty::Visible || track.node != nodeName || track.keys.empty()) continue;
     TimelineKeyCursor cursor;
-    return sample(track.keys, frame, cursor).from->v[0] != 0;
+    return sample(track.keys, frame, 0, cursor).from->v[0] != 0;
   }
   return std::nullopt;
 }
@@ -235,27 +334,28 @@ std::optional<bool> Timeline::visibleAt(std::string_view nodeName, int frame) co
 void Timeline::start(Node* target) {
   Action::start(target);
   started_ = target != nullptr;
-  bound_.assign(data_->tracks.size(), nullptr);
-  boundToTarget_.assign(data_->tracks.size(), false);
-  keyCursor_.assign(data_->tracks.size(), TimelineKeyCursor{});
+  bindings_.assign(data_->tracks.size(), Binding{});
   if (!target) return;
   for (std::size_t i = 0; i < data_->tracks.size(); ++i) {
-    const std::string& name = data_->tracks[i].node;
+    const Track& track = data_->tracks[i];
+    const std::string& name = track.node;
+    Binding& binding = bindings_[i];
+    binding.property = track.property;
     if (name == "." || name == target->name()) {
-      boundToTarget_[i] = true;
-    } else if (name.find('/') != std::string::npos) {
-      bound_[i] = Ref<Node>(target->findByPath(name));
+      binding.node = target;
     } else {
-      bound_[i] = Ref<Node>(target->findDescendant(name));
+      binding.held = Ref<Node>(name.find('/') != std::string::npos ? target->findByPath(name)
+                                                                   : target->findDescendant(name));
+      binding.node = binding.held.get();
     }
+    // A track without keys binds (and holds its node) but never writes.
+    if (track.keys.empty()) binding.node = nullptr;
   }
   if (positioned_) applyFrame(current_);
 }
 
 void Timeline::stop() {
-  bound_.clear();
-  boundToTarget_.clear();
-  keyCursor_.clear();
+  bindings_.clear();
   started_ = false;
 }
 

@@ -28,12 +28,31 @@ Color4 tint(const Node& node, uint8_t alpha = 255) {
 
 // --- Widget ---
 
+namespace {
+// Never destroyed: widgets held by static objects outlive every other static.
+std::vector<Widget*>& live() {
+  static auto* widgets = new std::vector<Widget*>;
+  return *widgets;
+}
+}  // namespace
+
+const std::vector<Widget*>& Widget::liveWidgets() {
+  return live();
+}
+
 Widget::Widget() {
   setAnchorPoint({0.5f, 0.5f});
+  liveIndex_ = live().size();
+  live().push_back(this);
 }
 
 Widget::~Widget() {
   detachListener();
+  // The last one takes this one's place.
+  std::vector<Widget*>& widgets = live();
+  widgets[liveIndex_] = widgets.back();
+  widgets[liveIndex_]->liveIndex_ = liveIndex_;
+  widgets.pop_back();
 }
 
 void Widget::setTouchEnabled(bool on) {

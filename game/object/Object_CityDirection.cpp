@@ -37,6 +37,9 @@ constexpr std::array<const char*, 3> kFragmentImages = {"Image/Effect/Fragment/f
                                                         "Image/Effect/Fragment/fragment_city2.png"};
 constexpr float kFragmentFade = 2.5f;  // opacity lost per frame
 constexpr float kEdgeBorder = 3;
+// The most pieces flying at once: more than a burst every 20 frames keeps in
+// the air (75), five times the most the campaign ever has.
+constexpr std::size_t kMostFragments = 80;
 
 const char* const kAssistBotPath = "UserNode/Assistbot.csb";
 // Where the bots hover (A, B, C), and the last frame of their timeline that can hit.
@@ -326,6 +329,18 @@ void Object_CityDirection::Set_AddFragmentEffect(INDEX_FRAGMENTEFFECT kind, floa
     world->setVelocity(piece, velocity);
     world->setVelocityLimit(piece, k.velocityLimit);
     m_Fragments.push_back(piece);
+  }
+  // Bursts on bursts faster than pieces fade would fill the world until a
+  // frame's physics takes longer than the frame: past the most, the oldest
+  // pieces (the faintest) go at once, as faded ones do.
+  if (m_Fragments.size() > kMostFragments) {
+    const auto oldest =
+        m_Fragments.begin() + static_cast<std::ptrdiff_t>(m_Fragments.size() - kMostFragments);
+    for (auto it = m_Fragments.begin(); it != oldest; ++it) {
+      world->removeBody(*it);
+      (*it)->removeFromParent();
+    }
+    m_Fragments.erase(m_Fragments.begin(), oldest);
   }
 }
 

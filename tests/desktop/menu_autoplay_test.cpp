@@ -66,6 +66,34 @@ TEST_F(ForwardButton, OnlyWhatAFingerCouldPressAndTheDialogsBeforeTheScene) {
   EXPECT_EQ(Autoplayer::findForwardButton(), nullptr);
 }
 
+// Of several buttons of the best name, the one a depth-first walk of the scene
+// meets first (a parent's subtree before its later siblings, however deep);
+// a live button off the running scene is no button to press.
+TEST_F(ForwardButton, OfTheSameNameTheFirstInTheWalkAndNothingOffTheScene) {
+  engine::Node* first = engine::Node::create();
+  engine::Node* second = engine::Node::create();
+  scene->addChild(first);
+  scene->addChild(second);
+  engine::Node* deep = engine::Node::create();
+  first->addChild(deep);
+  engine::Button* shallowLater = AddButton(second, "button_next");
+  engine::Button* deepEarlier = AddButton(deep, "button_next");
+  engine::Button* sibling = AddButton(first, "button_next");  // added after `deep`, walked after it
+  EXPECT_EQ(Autoplayer::findForwardButton(), deepEarlier);
+  deep->setVisible(false);
+  EXPECT_EQ(Autoplayer::findForwardButton(), sibling);
+  sibling->setEnabled(false);
+  EXPECT_EQ(Autoplayer::findForwardButton(), shallowLater);
+
+  const engine::Ref<engine::Node> offScene(engine::Node::create());
+  AddButton(offScene.get(), "button_tutorialclose");
+  engine::Ref<engine::Button> loose(engine::Button::create());
+  loose->setName("button_tutorialclose");
+  EXPECT_EQ(Autoplayer::findForwardButton(), shallowLater) << "only what the running scene shows";
+  engine::Button* close = AddButton(second, "button_tutorialclose");
+  EXPECT_EQ(Autoplayer::findForwardButton(), close) << "a better name wins wherever it is";
+}
+
 // The scenes a trace shows, in order.
 std::vector<std::string> ScenesOf(const std::string& trace) {
   std::vector<std::string> scenes;

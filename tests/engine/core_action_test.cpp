@@ -1,6 +1,11 @@
 // Actions: exact frame timing, sequences, repeats, callbacks and stopping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core_fixture.h"
 #include "engine/action.h"
 #include "engine/node.h"
@@ -103,4 +108,75 @@ TEST_F(ActionTest, ACallBackMayRemoveItsOwnNodeEvenWithActionsAfterIt) {
   steps(10);
   EXPECT_EQ(scene->childCount(), 0u);
   EXPECT_EQ(ReleasePool::pending(), 0u);  // held for that frame only
+}
+
+// An endless action that notes its number every frame; what it holds goes
+// when the action goes.
+class Noting : public Action {
+ public:
+  Noting(std::vector<int>* log, int number, std::shared_ptr<int> held)
+      : log_(log), number_(number), held_(std::move(held)) {}
+  void step(float) override { log_->push_back(number_); }
+  float duration() const override { return -1; }
+
+ private:
+  std::vector<int>* log_;
+  int number_;
+  std::shared_ptr<int> held_;
+};
+
+// Removing nodes outside a step: their actions are let go of at once (what
+// they hold goes with them), and the actions left, with those started after,
+// run in starting order on the next frame, however many went and in whatever
+// order, removed one by one or a node at a time.
+TEST_F(ActionTest, NodesRemovedOutsideAStepLetGoOfTheirActionsAtOnceAndTheRestKeepTheirOrder) {
+  struct Case {
+    const char* what;
+    int nodes;
+    std::vector<int> removed;  // in this order, before the next frame
+    bool oneAction;            // stop one action instead of the node's all
+  };
+  const Case cases[] = {
+      {"a few of many", 40, {3, 17, 0, 39}, false},
+      {"most of them, last first", 12, {11, 10, 9, 8, 7, 6, 5, 4, 1}, false},
+      {"every one", 6, {0, 1, 2, 3, 4, 5}, false},
+      {"single actions, most of them", 10, {0, 2, 4, 6, 8, 9, 7}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> log;
+    auto token = std::make_shared<int>(0);
+    std::vector<Node*> nodes;
+    std::vector<Action*> calls;
+    auto start = [&](int i) {
+      Node* n = Node::create();
+      scene->addChild(n);
+      n->runAction(MoveBy::create(10, {1, 0}));
+      calls.push_back(n->runAction(make<Noting>(&log, i, token).get()));
+      nodes.push_back(n);
+    };
+    for (int i = 0; i < c.nodes; ++i) start(i);
+    steps(1);
+    std::vector<int> kept;
+    for (int i = 0; i < c.nodes; ++i)
+      if (std::find(c.removed.begin(), c.removed.end(), i) == c.removed.end()) kept.push_back(i);
+    for (int i : c.removed) {
+      if (c.oneAction)
+        nodes[std::size_t(i)]->stopAction(calls[std::size_t(i)]);
+      else
+        nodes[std::size_t(i)]->removeFromParent();
+    }
+    EXPECT_EQ(token.use_count(), long(1 + kept.size())) << "the removed runs hold nothing any more";
+    start(100);
+    kept.push_back(100);
+    log.clear();
+    steps(1);
+    EXPECT_EQ(log, kept);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+      const bool gone =
+          !c.oneAction && std::find(c.removed.begin(), c.removed.end(), int(k)) != c.removed.end();
+      if (!gone) nodes[k]->removeFromParent();
+    }
+    EXPECT_EQ(token.use_count(), 1);
+  }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "core_fixture.h"
 #include "engine/files.h"
@@ -320,4 +321,196 @@ TEST_F(TimelineTest, ATimelineMovedToAnotherOwnerKeepsItsPlace) {
   EXPECT_EQ(timeline->tag(), -1);
   timeline->setTag(7);
   EXPECT_EQ(timeline->tag(), 7);
+}
+
+namespace {
+// Keys at frames 0, 10, 20 and 30 of a 40-frame timeline: equal values up to
+// 10 (steady), moving to 20, a step key holding to 30, the last value after.
+std::shared_ptr<const engine::TimelineData> SteadyAndMovingTracks() {
+  auto data = std::make_shared<engine::TimelineData>();
+  data->duration = 40;
+  using engine::TrackProperty;
+  auto track = [&](TrackProperty property, std::vector<std::vector<float>> values) {
+    engine::Track t;
+    t.node = ".";
+    t.property = property;
+    const int frames[] = {0, 10, 20, 30};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      engine::Keyframe key;
+      key.frame = frames[k];
+      for (std::size_t i = 0; i < values[k].size(); ++i) key.v[i] = values[k][i];
+      key.ease = k == 2 ? engine::Ease::Step : engine::Ease::InOut;
+      t.keys.push_back(key);
+    }
+    data->tracks.push_back(t);
+  };
+  track(TrackProperty::Position, {{10, 20}, {10, 20}, {50, 60}, {80, 90}});
+  track(TrackProperty::Scale, {{1, 1}, {1, 1}, {2, 0.5f}, {3, 3}});
+  track(TrackProperty::Rotation, {{-0.0f}, {-0.0f}, {90}, {180}});
+  track(TrackProperty::Opacity, {{200}, {200}, {50}, {255}});
+  track(TrackProperty::Color, {{10, 20, 30}, {10, 20, 30}, {250, 0, 100}, {0, 0, 0}});
+  track(TrackProperty::Visible, {{1}, {1}, {0}, {1}});
+  return data;
+}
+
+// What the game may set on a node a timeline drives.
+enum class Prop { Position, Scale, Rotation, Opacity, Color, Visible };
+
+void GameWrites(Node* node, Prop prop) {
+  switch (prop) {
+    case Prop::Position:
+      node->setPosition(-7, -8);
+      break;
+    case Prop::Scale:
+      node->setScale(4, 5);
+      break;
+    case Prop::Rotation:
+      node->setRotation(33);
+      break;
+    case Prop::Opacity:
+      node->setOpacity(9);
+      break;
+    case Prop::Color:
+      node->setColor({1, 2, 3});
+      break;
+    case Prop::Visible:
+      node->setVisible(!node->isVisible());
+      break;
+  }
+}
+}  // namespace
+
+// A track between equal keys, after a step key or past its last key writes
+// nothing new, yet whatever the game set on its properties in between is
+// overwritten by the track's next application exactly as by one that writes
+// every frame: through seeks, loops, time speeds and pauses. Each case ends
+// showing one frame, with the writes the timeline has not applied over since.
+TEST_F(TimelineTest, WhatTheGameSetsBetweenKeysGivesWayToTheNextFrameAsEver) {
+  struct Op {
+    enum Kind { Play, Loop, Seek, Step, Speed, Pause, Resume, Write } kind;
+    int a = 0, b = 0;
+    Prop prop = Prop::Position;
+  };
+  const std::vector<Prop> all = {Prop::Position, Prop::Scale, Prop::Rotation,
+                                 Prop::Opacity,  Prop::Color, Prop::Visible};
+  auto writeAll = [&] {
+    std::vector<Op> ops;
+    for (Prop p : all) ops.push_back({Op::Write, 0, 0, p});
+    return ops;
+  };
+  auto join = [](std::vector<std::vector<Op>> parts) {
+    std::vector<Op> ops;
+    for (auto& part : parts) ops.insert(ops.end(), part.begin(), part.end());
+    return ops;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Op> ops;
+    int shows;                // the frame the tree shows at the end
+    std::vector<Prop> stays;  // game writes still showing
+  };
+  const Case cases[] = {
+      {"written in a steady span, the next frame overwrites",
+       join({{{Op::Play, 0, 40}, {Op::Step, 4}}, writeAll(), {{Op::Step, 1}}}),
+       5,
+       {}},
+      {"written again after the track skipped a frame",
+       join({{{Op::Play, 0, 40}, {Op::Step, 2}}, writeAll(), {{Op::Step, 3}}, writeAll(), {{Op::Step, 1}}}),
+       6,
+       {}},
+      {"written after a step key",
+       join({{{Op::Play, 0, 40}, {Op::Step, 22}}, writeAll(), {{Op::Step, 1}}}),
+       23,
+       {}},
+      {"written past the last key",
+       join({{{Op::Play, 0, 40}, {Op::Step, 33}}, writeAll(), {{Op::Step, 1}}}),
+       34,
+       {}},
+      {"written while paused stays until the timeline moves on",
+       join({{{Op::Play, 0, 40}, {Op::Step, 5}, {Op::Pause}}, writeAll(), {{Op::Step, 3}}}), 5, all},
+      {"paused, then resumed",
+       join({{{Op::Play, 0, 40}, {Op::Step, 5}, {Op::Pause}},
+             writeAll(),
+             {{Op::Step, 3}, {Op::Resume}, {Op::Step, 1}}}),
+       6,
+       {}},
+      {"at half speed a step that passes no frame leaves the write",
+       join({{{Op::Speed, 50}, {Op::Play, 0, 40}, {Op::Step, 4}},
+             {{Op::Write, 0, 0, Prop::Opacity}},
+             {{Op::Step, 1}}}),
+       2,
+       {Prop::Opacity}},
+      {"at half speed the frame after overwrites",
+       join({{{Op::Speed, 50}, {Op::Play, 0, 40}, {Op::Step, 4}}, writeAll(), {{Op::Step, 2}}}),
+       3,
+       {}},
+      {"at a higher speed a step of several frames overwrites",
+       join({{{Op::Speed, 350}, {Op::Play, 0, 40}, {Op::Step, 1}}, writeAll(), {{Op::Step, 1}}}),
+       7,
+       {}},
+      {"a seek within the same span overwrites", join({{{Op::Seek, 3}}, writeAll(), {{Op::Seek, 4}}}), 4, {}},
+      {"a seek to the same frame overwrites", join({{{Op::Seek, 25}}, writeAll(), {{Op::Seek, 25}}}), 25, {}},
+      {"a seek back into a span written before",
+       join({{{Op::Play, 0, 40}, {Op::Step, 5}}, writeAll(), {{Op::Seek, 25}}, writeAll(), {{Op::Seek, 6}}}),
+       6,
+       {}},
+      {"a loop coming round overwrites",
+       join({{{Op::Loop, 0, 8}, {Op::Step, 8}}, writeAll(), {{Op::Step, 1}}}),
+       0,
+       {}},
+      {"a replay of the range overwrites",
+       join({{{Op::Play, 0, 40}, {Op::Step, 3}}, writeAll(), {{Op::Play, 3, 40}}}),
+       3,
+       {}},
+      {"written in a moving span",
+       join({{{Op::Play, 0, 40}, {Op::Step, 12}}, writeAll(), {{Op::Step, 1}}}),
+       13,
+       {}},
+  };
+  const auto data = SteadyAndMovingTracks();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* played = Node::create();
+    scene->addChild(played);
+    Timeline* timeline = Timeline::create(data);
+    played->runAction(timeline);
+    for (const Op& op : c.ops) {
+      switch (op.kind) {
+        case Op::Play:
+          timeline->play(op.a, op.b, false);
+          break;
+        case Op::Loop:
+          timeline->play(op.a, op.b, true);
+          break;
+        case Op::Seek:
+          timeline->gotoFrameAndPause(op.a);
+          break;
+        case Op::Step:
+          steps(op.a);
+          break;
+        case Op::Speed:
+          timeline->setTimeSpeed(float(op.a) / 100);
+          break;
+        case Op::Pause:
+          timeline->pause();
+          break;
+        case Op::Resume:
+          timeline->resume();
+          break;
+        case Op::Write:
+          GameWrites(played, op.prop);
+          break;
+      }
+    }
+    EXPECT_EQ(timeline->currentFrame(), c.shows);
+    Node* expected = Node::create();
+    scene->addChild(expected);
+    Timeline* seeking = Timeline::create(data);
+    expected->runAction(seeking);
+    seeking->gotoFrameAndPause(c.shows);
+    for (Prop p : c.stays) GameWrites(expected, p);
+    EXPECT_EQ(snapshot(played), snapshot(expected));
+    played->removeFromParent();
+    expected->removeFromParent();
+  }
 }

@@ -95,6 +95,25 @@ TEST_F(CityDirection, FragmentsFlyInsideTheCityViewFadeAndLeaveTheWorld) {
   EXPECT_LE(director->Get_FragmentCount(), 15u * 5);
 }
 
+// Bursts on bursts in one frame (an endless fight) keep the newest 80 pieces:
+// the oldest leave the world and the scene at once, so a frame's physics stays bounded.
+TEST_F(CityDirection, BurstsFasterThanPiecesFadeKeepTheNewestEighty) {
+  engine::PhysicsWorld* world = scene->physicsWorld();
+  director->Set_AddFragmentEffect(FRAGMENTEFFECT_ROBOT, 300, 40);
+  const std::size_t bodiesBefore = world->bodyCount() - 10;
+  const engine::Ref<engine::Node> first = director->Get_PhysicsLayer()->children().front();
+  for (int burst = 0; burst < 70; ++burst)
+    director->Set_AddFragmentEffect(FRAGMENTEFFECT_MONSTER_LARGE, 200, 60);
+  EXPECT_EQ(director->Get_FragmentCount(), 80u);
+  EXPECT_EQ(world->bodyCount(), bodiesBefore + 80);
+  EXPECT_EQ(director->Get_PhysicsLayer()->children().size(), 80u);
+  EXPECT_EQ(first->parent(), nullptr) << "the robot's pieces were the oldest";
+  EXPECT_FALSE(world->hasBody(first.get()));
+  Frames(1);
+  director->Update_Orvo();
+  EXPECT_EQ(director->Get_FragmentCount(), 80u);
+}
+
 TEST_F(CityDirection, BuildingsStreamInAndTheMonsterSmashesWhatItReaches) {
   Property_Game* game = Property_Game::Get();
   game->Set_ActNum(1);

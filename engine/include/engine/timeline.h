@@ -25,6 +25,7 @@
 // was called for would otherwise never return).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,9 +80,22 @@ struct TimelineData {
 /// A timeline's own bookkeeping for one track: the first key after the frame
 /// last sampled and the frames [fromFrame, toFrame) that share it. A fresh
 /// one spans no frame, so its first use searches.
+///
+/// Most spans hold one value (a step key, two equal keys, before the first or
+/// after the last key). Once the track has written such a value it keeps a
+/// copy; while the frame stays in the span and the node still holds that
+/// value, writing again would change nothing, so it is skipped. Anything else
+/// that set the property since (the game, another timeline) makes the node
+/// differ from the copy, and the track writes again as it always did.
 struct TimelineKeyCursor {
   std::size_t after = 0;
   int fromFrame = 0, toFrame = 0;
+  bool steady = false;   // every frame of the span gives the same value
+  bool written = false;  // steady, and `last` is what the track wrote in it
+  union {
+    float f[2];
+    uint8_t bytes[3];
+  } last = {};
 };
 
 class Timeline : public Action {
@@ -145,16 +159,22 @@ class Timeline : public Action {
   float duration() const override { return -1; }
 
  private:
+  // Per track: the node it drives (null when none or when it has no keys;
+  // the target itself is not held), and where the frame last applied was
+  // among its keys, so stepping on frame by frame finds them without a search.
+  struct Binding {
+    Node* node = nullptr;
+    TrackProperty property = TrackProperty::Position;  // the track's, at hand for the frame loop
+    TimelineKeyCursor cursor;
+    Ref<Node> held;
+  };
+
   void advanceOneFrame();
   void fire(int frame);
-  void applyTrack(std::size_t index, int frame);
+  static void applyTrack(const Track& track, Binding& binding, int frame);
 
   std::shared_ptr<const TimelineData> data_;
-  std::vector<Ref<Node>> bound_;  // per track; the target itself is kept raw
-  std::vector<bool> boundToTarget_;
-  // Per track, where the frame last applied was among its keys: stepping on
-  // frame by frame finds its keys without a search.
-  std::vector<TimelineKeyCursor> keyCursor_;
+  std::vector<Binding> bindings_;
   int start_ = 0, end_ = 0, current_ = 0;
   bool loop_ = false;
   bool playing_ = false;

@@ -68,6 +68,10 @@ class Widget : public Node {
   /// which a clone makes anew instead of copying.
   virtual bool isInternalChild(const Node*) const { return false; }
 
+  /// Every widget alive now, in no particular order: a search for a widget by
+  /// name looks through these instead of walking a whole tree.
+  static const std::vector<Widget*>& liveWidgets();
+
   void onEnter() override;
   void onExit() override;
   void visit(Canvas& canvas, const Transform& parentToWorld) override;
@@ -103,6 +107,7 @@ class Widget : public Node {
   bool bright_ = true;
   bool highlighted_ = false;
   bool clipping_ = false;
+  std::size_t liveIndex_ = 0;  // where it is in liveWidgets()
 };
 
 /// A widget that loads images: remembers the first missing one.
