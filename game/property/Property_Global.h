@@ -4,9 +4,8 @@
 // battle. Tuning never changes after construction; only the selection does.
 #pragma once
 
-#include <memory>
-
 #include <array>
+#include <memory>
 
 #include "engine/math.h"
 
