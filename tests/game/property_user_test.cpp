@@ -58,6 +58,15 @@ class PropertyUser : public ::testing::Test {
     user->Load_Data();
     return user;
   }
+  // Stores `plain` as the profile (no copy set aside yet) and loads it
+  // afresh; what was stored is left in `stored`.
+  Property_User* LoadPlain(const std::string& plain, std::string* stored) {
+    Store().remove(Property_User::kUnreadableKey);
+    StorePlain(plain);
+    *stored = Store().getString(Property_User::kStoreKey);
+    reported_.clear();
+    return Reload();
+  }
   static void ExpectStartingParts(const std::vector<std::unique_ptr<Property_Robot>>& list) {
     const std::vector<RobotParts> order = {ROBOTPARTS_HEAD, ROBOTPARTS_BODY, ROBOTPARTS_B_ARM,
                                            ROBOTPARTS_F_ARM, ROBOTPARTS_LEG};
@@ -271,11 +280,8 @@ TEST_F(PropertyUser, UnreadableTextsStartANewProfileAndAreKeptAside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Store().remove(Property_User::kUnreadableKey);
-    StorePlain(c.plain);
-    const std::string stored = Store().getString(Property_User::kStoreKey);
-    reported_.clear();
-    Property_User* user = Reload();
+    std::string stored;
+    Property_User* user = LoadPlain(c.plain, &stored);
     ASSERT_EQ(reported_.size(), 1u);
     EXPECT_EQ(reported_[0], user->Get_LoadProblem());
     EXPECT_NE(user->Get_LoadProblem().find(c.fault), std::string::npos) << user->Get_LoadProblem();
@@ -324,11 +330,8 @@ TEST_F(PropertyUser, AValueOutOfRangeWithOneRightReadingIsRepairedAndTheRestKept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Store().remove(Property_User::kUnreadableKey);
-    StorePlain(c.plain);
-    const std::string stored = Store().getString(Property_User::kStoreKey);
-    reported_.clear();
-    Property_User* user = Reload();
+    std::string stored;
+    Property_User* user = LoadPlain(c.plain, &stored);
     // Said once, naming the store; nothing set aside, nothing written.
     ASSERT_EQ(reported_.size(), 1u);
     EXPECT_EQ(reported_[0], user->Get_LoadRepair());
