@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every test program CTest runs once as a whole, its tests in a shuffled
+# Runs every GoogleTest program CTest runs once as a whole, its tests in a shuffled
 # order, to find tests that pass only after (or only before) another one.
 # CTest starts each test in a fresh process, which hides such faults.
 # Usage: scripts/test-shuffled.sh [BUILD_DIR]   (default: the build/ folder, already built)
@@ -46,6 +46,8 @@ blocks=$(awk '
       rest = substr(rest, RSTART + RLENGTH)
       if (arg !~ /^--gtest_filter=/) args = args "A " arg "\n"
     }
+    # Only test programs (one filter a test); scripts CTest runs have no order to shuffle.
+    if (line !~ /"--gtest_filter=/) prog = ""
     next
   }
   /^[0-9]+: Working Directory: / { wd = $0; sub(/^[0-9]+: Working Directory: /, "", wd); next }
