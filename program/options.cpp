@@ -62,6 +62,11 @@ std::string usage() {
          "                      --stage survival starts a survival battle\n"
          "  --autoplay          a bot plays through the touch input (drags along the hints, takes\n"
          "                      item cars, taps in the finisher, answers the battle's question)\n"
+         "  --renderer gpu|software  how a window draws: on the graphics card (the default where SDL\n"
+         "                      offers it) or with the software renderer; headless runs and\n"
+         "                      screenshots always use the software renderer\n"
+         "  --frame-times       time each frame of a window and print at the end how many took over\n"
+         "                      1/60 s and the 50th and 99th percentiles of update, draw and present\n"
          "  --check-assets      check every table, layout, image, sound and font, list each fault\n"
          "                      and quit (exit 1 when there is any)\n"
          "keys: Escape or Backspace = back, F11 = fullscreen\n"
@@ -141,6 +146,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return fail(
             "--stage takes act-stage with act 1 to 3 and stage 1 to 11 (like 1-3), or survival; not '" +
             value + "'");
+      }
+    } else if (name == "--frame-times") {
+      if (!flag(options.frameTimes)) return fail(name + " takes no value");
+    } else if (name == "--renderer") {
+      if (!takeValue()) return fail("--renderer takes gpu or software");
+      if (value == "gpu") {
+        options.renderer = Options::Renderer::Gpu;
+      } else if (value == "software") {
+        options.renderer = Options::Renderer::Software;
+      } else {
+        return fail("--renderer takes gpu or software, not '" + value + "'");
       }
     } else if (name == "--trace") {
       if (!takeValue() || value.empty()) return fail("--trace needs a file name");

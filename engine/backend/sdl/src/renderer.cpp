@@ -124,6 +124,9 @@ void SdlRenderer::render(Scene& scene) {
   drawTree(scene, *this);
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // SDL queues the drawing until presenting; done here, a frame's drawing is
+  // over when render returns, and presenting only shows it.
+  SDL_RenderFlush(renderer_);
   trimTextCache();
   trimTintedCopies();
 }

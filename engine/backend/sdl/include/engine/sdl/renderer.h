@@ -67,6 +67,8 @@ class SdlRenderer : public Renderer, public Canvas {
   /// Pixels per design point in the current frame.
   float pixelsPerPoint() const { return scale_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  /// SDL's software renderer (not one on the graphics card).
+  bool isSoftware() const { return software_; }
 
   /// Counters of the last `render`, to see what a frame costs.
   struct Stats {
