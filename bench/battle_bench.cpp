@@ -843,6 +843,9 @@ int main(int argc, char** argv) {
     }
   } else if (pictures) {
     EngineSide engineSide;
+    // Drawn again, so what the engine keeps from frame to frame is in the picture too.
+    engineSide.frame();
+    engineSide.frame();
     const DrawList list = captureFrame();
     RawSide raw(list);
     raw.frame();

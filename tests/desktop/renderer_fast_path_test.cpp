@@ -119,6 +119,58 @@ TEST_F(RendererFastPathTest, AHeldTintIsDrawnFromACopyThatLooksLikeTheModulatedP
   EXPECT_EQ(renderer->tintedCopyCount(), 0u);
 }
 
+TEST_F(RendererFastPathTest, ALargeTurnedPictureHeldInOnePoseIsKeptAndDrawsTheSamePixels) {
+  // Soft edges and uneven alpha, so a kept picture that lost or doubled its
+  // alpha, or landed a pixel off, would show.
+  engine::Image picture;
+  picture.width = 300;
+  picture.height = 260;
+  picture.rgba.resize(std::size_t(300) * 260 * 4);
+  for (int y = 0; y < 260; ++y)
+    for (int x = 0; x < 300; ++x)
+      picture.setPixel(x, y,
+                       {uint8_t(x * 5 / 6), uint8_t(y), uint8_t(255 - x / 2), uint8_t(40 + (x + y) % 200)});
+  auto setUp = [&](engine::Scene& into) {
+    into.addChild(engine::ColorLayer::create({20, 90, 160, 255}, {720, 1280}));
+    auto* s = engine::Sprite::createWithTexture(engine::Texture::create(picture));
+    s->setPosition(-40.6f, 700.3f);  // off the left edge, between pixels
+    s->setScale(1.3f, 1.1f);
+    s->setRotation(-7.25f);
+    into.addChild(s);
+    return s;
+  };
+  engine::Sprite* sprite = setUp(*scene);
+  auto fresh = [&] {
+    auto other = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
+    other->render(*scene);
+    return other->readPixels();
+  };
+  const engine::Image first = draw();
+  EXPECT_EQ(renderer->stats().kept, 0) << "a pose seen once is drawn as it comes";
+  const engine::Image second = draw();
+  EXPECT_EQ(renderer->stats().kept, 1);
+  EXPECT_EQ(second.rgba, first.rgba) << "the kept picture lands exactly where the copy did";
+  draw();
+  EXPECT_EQ(renderer->stats().kept, 1);
+
+  // A new pose is kept at once (the picture held its last one) and draws as a fresh copy would.
+  sprite->setRotation(-6.5f);
+  EXPECT_EQ(draw().rgba, fresh().rgba);
+  EXPECT_EQ(renderer->stats().kept, 1);
+  // New pixels in the same pose are not drawn from the old ones.
+  picture.setPixel(150, 130, {255, 255, 255, 255});
+  for (int x = 0; x < 300; ++x) picture.setPixel(x, 100, {255, 0, 0, 255});
+  sprite->texture()->setImage(picture);
+  EXPECT_EQ(draw().rgba, fresh().rgba);
+  EXPECT_EQ(draw().rgba, fresh().rgba);
+  EXPECT_EQ(renderer->stats().kept, 1);
+  // Small pictures are turned afresh every frame.
+  sprite->setScale(0.5f);
+  draw();
+  draw();
+  EXPECT_EQ(renderer->stats().kept, 0);
+}
+
 TEST_F(RendererFastPathTest, VeryLargeTurnedAndSkewedPicturesDraw) {
   // SDL's software triangle rasteriser fails on pictures this large; turned
   // ones take the copy path, skewed ones are cut into pieces it can handle.

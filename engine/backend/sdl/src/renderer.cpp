@@ -78,19 +78,34 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, copy] : tinted_) SDL_DestroyTexture(copy.texture);
+  for (TurnedCopy& copy : turned_) SDL_DestroyTexture(copy.picture);
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::dropTurned(SDL_Texture* source) {
+  steadyTurned_.erase(std::remove(steadyTurned_.begin(), steadyTurned_.end(), source), steadyTurned_.end());
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    if (it->source == source) {
+      if (it->picture) SDL_DestroyTexture(it->picture);
+      it = turned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SdlRenderer::forget(uint64_t id) {
   for (auto copy = tinted_.lower_bound({id, 0}); copy != tinted_.end() && copy->first.first == id;) {
     if (batchActive_ && batchTexture_ == copy->second.texture) flush();
+    dropTurned(copy->second.texture);
     SDL_DestroyTexture(copy->second.texture);
     copy = tinted_.erase(copy);
   }
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   if (batchActive_ && batchTexture_ == it->second.texture) flush();
+  dropTurned(it->second.texture);
   SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
@@ -129,6 +144,7 @@ void SdlRenderer::render(Scene& scene) {
   SDL_RenderFlush(renderer_);
   trimTextCache();
   trimTintedCopies();
+  trimTurnedCopies();
 }
 
 void SdlRenderer::applyClip() {
@@ -170,6 +186,7 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
     return entry.texture;
   }
   if (entry.texture && batchActive_ && batchTexture_ == entry.texture) flush();
+  if (entry.texture) dropTurned(entry.texture);  // turned from the old pixels
   if (entry.texture && (entry.width != texture.width() || entry.height != texture.height())) {
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
@@ -232,6 +249,8 @@ SDL_Texture* SdlRenderer::tintedCopy(const Texture& texture, Color4 tint) {
     copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      texture.width(), texture.height());
     if (!copy.texture) return nullptr;
+  } else {
+    dropTurned(copy.texture);
   }
   // Multiplied as SDL's modulating blitters do (truncating), so a copy draws
   // as the modulated picture would.
@@ -255,7 +274,10 @@ void SdlRenderer::trimTintedCopies() {
   for (auto it = tinted_.begin(); it != tinted_.end();) {
     const uint64_t idle = frame_ - it->second.lastSeen;
     if ((!it->second.texture && idle >= 1) || idle > kIdleFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) {
+        dropTurned(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+      }
       it = tinted_.erase(it);
     } else {
       ++it;
@@ -346,10 +368,105 @@ bool SdlRenderer::copyTurned(SDL_Texture* texture, const Rect& source, const Tra
       texture, opaque && tint.a == 255 && blend == BlendMode::Normal ? SDL_BLENDMODE_NONE : sdlBlend(blend));
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  if (blend == BlendMode::Normal && !(opaque && tint.a == 255) &&
+      copyTurnedKept(texture, src, dst, angle, mirrored, tint, blend)) {
+    ++stats_.copies;
+    return true;
+  }
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   ++stats_.copies;
   return true;
+}
+
+bool SdlRenderer::copyTurnedKept(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                 double angle, bool mirrored, Color4 tint, BlendMode blend) {
+  // Below this many pixels on screen turning afresh costs less than keeping.
+  constexpr float kKeptPixels = 40000;
+  constexpr std::size_t kMaxKept = 8;
+  if (dst.w * dst.h < kKeptPixels) return false;
+  const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+  auto same = [&](const TurnedCopy& c) {
+    return c.source == texture && c.srcX == src.x && c.srcY == src.y && c.srcW == src.w && c.srcH == src.h &&
+           c.dstX == dst.x && c.dstY == dst.y && c.dstW == dst.w && c.dstH == dst.h && c.angle == angle &&
+           c.mirrored == mirrored && c.tint == packed;
+  };
+  auto it = std::find_if(turned_.begin(), turned_.end(), same);
+  const bool steady = std::find(steadyTurned_.begin(), steadyTurned_.end(), texture) != steadyTurned_.end();
+  if (it == turned_.end()) {
+    // Seen for the first time: kept at once when this picture held its pose
+    // before, otherwise only noted, as most turned pictures move on.
+    if (turned_.size() >= kMaxKept) return false;
+    TurnedCopy copy;
+    copy.source = texture;
+    copy.srcX = src.x, copy.srcY = src.y, copy.srcW = src.w, copy.srcH = src.h;
+    copy.dstX = dst.x, copy.dstY = dst.y, copy.dstW = dst.w, copy.dstH = dst.h;
+    copy.angle = angle;
+    copy.mirrored = mirrored;
+    copy.tint = packed;
+    copy.lastSeen = frame_;
+    turned_.push_back(copy);
+    if (!steady) return false;
+    it = turned_.end() - 1;
+  } else if (it->lastSeen != frame_ && !steady) {
+    steadyTurned_.push_back(texture);
+  }
+  it->lastSeen = frame_;
+  if (!it->made) {
+    // The turned picture lands within the rectangle around its corners;
+    // drawn there with the same fractions of a pixel, it turns out the same.
+    const double radians = angle / 57.29577951308232;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const double halfW = (double(dst.w) * c + double(dst.h) * s) / 2 + 3;
+    const double halfH = (double(dst.w) * s + double(dst.h) * c) / 2 + 3;
+    const double cx = double(dst.x) + double(dst.w) / 2, cy = double(dst.y) + double(dst.h) / 2;
+    const int x0 = int(std::floor(cx - halfW)), y0 = int(std::floor(cy - halfH));
+    const int x1 = int(std::ceil(cx + halfW)), y1 = int(std::ceil(cy + halfH));
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+    if (!picture) return false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, picture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // SDL's software renderer places the copy at the whole pixel its
+    // corner truncates to (towards zero); moved by whole pixels from there
+    // it lands the same.
+    const SDL_FRect local{float(int(dst.x) - x0), float(int(dst.y) - y0), dst.w, dst.h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &local, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer_, target);
+    applyClip();
+    it->picture = picture;
+    it->x = x0, it->y = y0, it->w = x1 - x0, it->h = y1 - y0;
+    it->made = true;
+  }
+  SDL_SetTextureBlendMode(it->picture, sdlBlend(blend));
+  SDL_SetTextureColorMod(it->picture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(it->picture, 255);
+  const SDL_Rect where{it->x, it->y, it->w, it->h};
+  SDL_RenderCopy(renderer_, it->picture, nullptr, &where);
+  ++stats_.kept;
+  return true;
+}
+
+void SdlRenderer::trimTurnedCopies() {
+  // A pose not drawn this frame is not kept; whether a picture holds its
+  // poses is remembered for a few pictures only.
+  constexpr std::size_t kSteadyPictures = 16;
+  if (steadyTurned_.size() > kSteadyPictures)
+    steadyTurned_.erase(steadyTurned_.begin(), steadyTurned_.end() - kSteadyPictures);
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    if (it->lastSeen != frame_) {
+      if (it->picture) SDL_DestroyTexture(it->picture);
+      it = turned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SdlRenderer::fillRect(const Transform& toWorld, Size size, Color4 color) {
@@ -447,6 +564,7 @@ void SdlRenderer::trimTextCache() {
   if (texts_.size() <= kKeep) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.lastUsed + kIdleFrames < frame_) {
+      dropTurned(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = texts_.erase(it);
     } else {
