@@ -1,6 +1,7 @@
 // The software renderer's fast paths: turned and mirrored quads drawn as
 // rotating copies (skewed ones still as triangles), tinted copies of pictures
 // whose tint holds from frame to frame, and very large turned pictures.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,6 +170,54 @@ TEST_F(RendererFastPathTest, ALargeTurnedPictureHeldInOnePoseIsKeptAndDrawsTheSa
   draw();
   draw();
   EXPECT_EQ(renderer->stats().kept, 0);
+}
+
+TEST_F(RendererFastPathTest, OpaquePicturesAreCopiedInTheLayoutOfTheSurfaceDrawnInto) {
+  // A window's surface under X is RGB888; the pictures are ARGB8888.
+  engine::Image gradient;
+  gradient.width = 64;
+  gradient.height = 48;
+  gradient.rgba.resize(std::size_t(64) * 48 * 4);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      gradient.setPixel(x, y, {uint8_t(x * 4), uint8_t(y * 5), uint8_t(x + y), 255});
+  scene->addChild(engine::ColorLayer::create({30, 30, 30, 255}, {720, 1280}));
+  auto* still = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  still->setPosition(100, 100);
+  scene->addChild(still);
+  auto* stretched = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  stretched->setPosition(360, 640);
+  stretched->setScale(3.3f, 2.1f);
+  scene->addChild(stretched);
+  auto* faded = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  faded->setPosition(500, 300);
+  faded->setOpacity(128);  // blended: drawn from the picture itself
+  scene->addChild(faded);
+  auto* turned = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  turned->setPosition(200, 900);
+  turned->setRotation(20);
+  scene->addChild(turned);
+  auto drawInto = [&](uint32_t format) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::vector<uint8_t> pixels;
+    int native = 0;
+    {
+      engine::sdl::SdlRenderer drawing(sdl, format);
+      drawing.render(*scene);
+      drawing.render(*scene);
+      native = drawing.stats().native;
+      pixels = drawing.readPixels().rgba;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    return std::make_pair(native, pixels);
+  };
+  const auto [asWindow, windowPixels] = drawInto(SDL_PIXELFORMAT_RGB888);
+  const auto [unknown, plainPixels] = drawInto(0);
+  EXPECT_EQ(asWindow, 2) << "the still and the stretched picture";
+  EXPECT_EQ(unknown, 0);
+  EXPECT_TRUE(windowPixels == plainPixels) << "the copies draw what converting every frame drew";
 }
 
 TEST_F(RendererFastPathTest, VeryLargeTurnedAndSkewedPicturesDraw) {

@@ -65,9 +65,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
   return result;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, uint32_t outputFormat) : renderer_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Only 32-bit layouts other than the pictures' own are worth a second copy.
+  if (software_ && outputFormat != SDL_PIXELFORMAT_ARGB8888 && SDL_BYTESPERPIXEL(outputFormat) == 4 &&
+      !SDL_ISPIXELFORMAT_INDEXED(outputFormat))
+    outputFormat_ = outputFormat;
   liveRenderers().push_back(this);
   Texture::setDestroyHook(&dropTextureEverywhere);
 }
@@ -75,7 +79,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderer::~SdlRenderer() {
   auto& live = liveRenderers();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (auto& [id, entry] : textures_) {
+    SDL_DestroyTexture(entry.texture);
+    if (entry.native) SDL_DestroyTexture(entry.native);
+  }
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, copy] : tinted_) SDL_DestroyTexture(copy.texture);
   for (TurnedCopy& copy : turned_) SDL_DestroyTexture(copy.picture);
@@ -107,6 +114,7 @@ void SdlRenderer::forget(uint64_t id) {
   if (batchActive_ && batchTexture_ == it->second.texture) flush();
   dropTurned(it->second.texture);
   SDL_DestroyTexture(it->second.texture);
+  if (it->second.native) SDL_DestroyTexture(it->second.native);
   textures_.erase(it);
 }
 
@@ -180,10 +188,18 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
   if (entry.texture && entry.version == texture.version()) {
     if (entry.filter != texture.filter()) {
       entry.filter = texture.filter();
-      SDL_SetTextureScaleMode(entry.texture,
-                              entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      for (SDL_Texture* each : {entry.texture, entry.native}) {
+        if (each)
+          SDL_SetTextureScaleMode(
+              each, entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      }
     }
     return entry.texture;
+  }
+  if (entry.native) {
+    if (batchActive_ && batchTexture_ == entry.native) flush();
+    SDL_DestroyTexture(entry.native);
+    entry.native = nullptr;
   }
   if (entry.texture && batchActive_ && batchTexture_ == entry.texture) flush();
   if (entry.texture) dropTurned(entry.texture);  // turned from the old pixels
@@ -213,6 +229,21 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
   entry.filter = texture.filter();
   SDL_SetTextureScaleMode(entry.texture,
                           entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (entry.opaque && outputFormat_ != 0) {
+    // Drawn opaque and upright into a surface of another layout, every
+    // pixel would be converted each frame; converted once here, it is copied.
+    entry.native = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                     texture.height());
+    if (entry.native) {
+      std::vector<uint8_t> native(converted_.size());
+      SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_ARGB8888, converted_.data(),
+                        texture.width() * 4, outputFormat_, native.data(), texture.width() * 4);
+      SDL_UpdateTexture(entry.native, nullptr, native.data(), texture.width() * 4);
+      SDL_SetTextureScaleMode(entry.native,
+                              entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(entry.native, SDL_BLENDMODE_NONE);
+    }
+  }
   ++stats_.uploads;
   return entry.texture;
 }
@@ -222,8 +253,11 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
   if (tint.a == 0 || size.width == 0 || size.height == 0) return;
   SDL_Texture* sdlTexture = upload(texture);
   if (!sdlTexture) return;
-  bool opaque = textures_[texture.id()].opaque;
+  const Uploaded& uploaded = textures_[texture.id()];
+  bool opaque = uploaded.opaque;
+  SDL_Texture* native = uploaded.native;
   if (SDL_Texture* copy = tintedCopy(texture, tint)) {
+    native = nullptr;
     // The tint is in the copy's pixels (its opacity in their alpha).
     sdlTexture = copy;
     opaque = opaque && tint.a == 255;
@@ -231,7 +265,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
     ++stats_.tinted;
   }
   drawQuad(sdlTexture, float(texture.width()), float(texture.height()), source, toWorld, size, tint, blend,
-           opaque);
+           opaque, native);
 }
 
 SDL_Texture* SdlRenderer::tintedCopy(const Texture& texture, Color4 tint) {
@@ -292,7 +326,8 @@ std::size_t SdlRenderer::tintedCopyCount() const {
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source,
-                           const Transform& toWorld, Size size, Color4 tint, BlendMode blend, bool opaque) {
+                           const Transform& toWorld, Size size, Color4 tint, BlendMode blend, bool opaque,
+                           SDL_Texture* native) {
   ++stats_.quads;
   const Transform m = worldToPixels_ * toWorld;
   const float w = size.width, h = size.height;
@@ -303,6 +338,13 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const R
     const SDL_Rect src{int(source.origin.x), int(source.origin.y), int(source.size.width),
                        int(source.size.height)};
     const SDL_FRect dst{m.tx, m.d * h + m.ty, m.a * w, -m.d * h};
+    if (native && opaque && blend == BlendMode::Normal && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+        tint.a == 255) {
+      SDL_RenderCopyF(renderer_, native, &src, &dst);
+      ++stats_.copies;
+      ++stats_.native;
+      return;
+    }
     // An opaque picture drawn opaque needs no blending: a straight copy.
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 && blend == BlendMode::Normal
                                          ? SDL_BLENDMODE_NONE

@@ -91,7 +91,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     SDL_SetWindowPosition(self->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(self->window_);
-  self->renderer_ = std::make_unique<SdlRenderer>(self->sdlRenderer_);
+  // The software renderer draws into the window's surface, whose layout
+  // (often RGB888 under X) its pictures are best copied in.
+  uint32_t surfaceFormat = 0;
+  SDL_RendererInfo drawnWith;
+  if (SDL_GetRendererInfo(self->sdlRenderer_, &drawnWith) == 0 && (drawnWith.flags & SDL_RENDERER_SOFTWARE)) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(self->window_)) surfaceFormat = surface->format->format;
+  }
+  self->renderer_ = std::make_unique<SdlRenderer>(self->sdlRenderer_, surfaceFormat);
   self->input_.onToggleFullscreen = [raw = self.get()] { raw->toggleFullscreen(); };
   self->updateGeometry();
   if (options.fullscreen) self->toggleFullscreen();

@@ -47,7 +47,10 @@ class SdlRenderer : public Renderer, public Canvas {
   /// `height` pixels; needs no display. Null (and `error` set) on failure.
   static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height, std::string* error = nullptr);
   /// Draws with a renderer made elsewhere (a window's); does not own it.
-  explicit SdlRenderer(SDL_Renderer* renderer);
+  /// `outputFormat`, when given, is the SDL pixel format a software
+  /// renderer draws into (a window's surface): opaque pictures then also
+  /// get a copy in it, so drawing them upright is a straight copy.
+  explicit SdlRenderer(SDL_Renderer* renderer, uint32_t outputFormat = 0);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -82,6 +85,7 @@ class SdlRenderer : public Renderer, public Canvas {
     int uploads = 0;  ///< Textures uploaded.
     int tinted = 0;   ///< Quads drawn from a cached tinted copy.
     int kept = 0;     ///< Turned quads drawn from a kept turned picture.
+    int native = 0;   ///< Opaque upright quads copied in the output's pixel format.
   };
   const Stats& stats() const { return stats_; }
   /// Uploaded textures held (not counting rendered strings).
@@ -97,7 +101,8 @@ class SdlRenderer : public Renderer, public Canvas {
     uint64_t version = 0;
     int width = 0, height = 0;
     Filter filter = Filter::Linear;
-    bool opaque = false;  ///< Every pixel fully opaque.
+    bool opaque = false;            ///< Every pixel fully opaque.
+    SDL_Texture* native = nullptr;  ///< Opaque: the picture in the output's format.
   };
   // A picture with a tint multiplied in, made once the tint has held for two frames.
   struct TintedCopy {
@@ -130,7 +135,7 @@ class SdlRenderer : public Renderer, public Canvas {
   SDL_Texture* tintedCopy(const Texture& texture, Color4 tint);
   void trimTintedCopies();
   void drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source, const Transform& toWorld,
-                Size size, Color4 tint, BlendMode blend, bool opaque);
+                Size size, Color4 tint, BlendMode blend, bool opaque, SDL_Texture* native = nullptr);
   /// Draws a turned or mirrored quad with one rotating copy; false when it is skewed.
   bool copyTurned(SDL_Texture* texture, const Rect& source, const Transform& m, float w, float h, Color4 tint,
                   BlendMode blend, bool opaque);
@@ -149,7 +154,8 @@ class SdlRenderer : public Renderer, public Canvas {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_ = nullptr;  // owned when offscreen
   bool ownsRenderer_ = false;
-  bool software_ = false;  // SDL's software renderer: copies beat triangles
+  bool software_ = false;      // SDL's software renderer: copies beat triangles
+  uint32_t outputFormat_ = 0;  // of the surface drawn into, when not ARGB8888
   Transform worldToPixels_;
   float scale_ = 1;
   struct ClipRect {
