@@ -11,23 +11,35 @@
 //   update  Director::step() with no renderer: the battle's state machine,
 //           HUDs, board, actions, timelines and schedules of one frame.
 //   engine  the engine's software renderer drawing that frame at 720 x 1280.
-//   raw     the same frame drawn naively with raw SDL2: the draw list the
-//           engine's tree walk produces (recorded once through a Canvas), each
-//           quad one SDL_RenderCopyExF with its colour, alpha and blend set
-//           every time, each fill one SDL_RenderFillRectF, clips as the engine
-//           sets them, in the same order, into the same kind of offscreen
-//           software renderer. Both sides use ARGB8888 textures made from the
-//           same pixels on an ARGB8888 target, so neither takes SDL's slower
-//           converting paths, and both draw the same strings from the same font
-//           renderings. The two pictures are read back and compared before the
-//           benchmarks run.
+//   raw     the same frame drawn with raw SDL2 the way a careful plain program
+//           would: the draw list the engine's tree walk produces (recorded once
+//           through a Canvas), in the same order, with the same choice of SDL
+//           call per quad as the engine makes (SDL_RenderCopyF for an upright
+//           quad, SDL_RenderCopyExF for a turned or mirrored one, triangles for
+//           a skewed one, no blending for an opaque picture drawn opaque, the
+//           angle worked out in double so a half turn is exactly 180 degrees),
+//           its colour, alpha and blend set every time, each fill one
+//           SDL_RenderFillRectF, clips as the engine sets them, into the same
+//           kind of offscreen software renderer. What it does not do is keep
+//           anything from one frame to the next. Both sides use ARGB8888
+//           textures made from the same pixels on an ARGB8888 target, so
+//           neither takes SDL's slower converting paths, and both draw the same
+//           strings from the same font renderings. The two pictures are read
+//           back and compared before the benchmarks run.
+//   plain   the naive raw side, as the floor program draws: every quad one
+//           SDL_RenderCopyExF with blending, whatever it is.
 //
 //   battle_bench                                Google Benchmark, ns per frame
-//   battle_bench [--scenario play|busy] --frames N update|engine|raw
+//   battle_bench [--scenario play|busy] --frames N update|engine|raw|plain
 //       N frames of one side only, for
 //       valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredFrames*'
 //       (the setup is not counted: instructions / N is the cost of one frame;
 //       the busy update counts the N frames that follow the busy frame)
+//   battle_bench --scenario autoplay --frames N engine|raw|plain
+//       N frames of a battle played by the autoplayer from the start of
+//       play, each stepped and then drawn by one side; only the drawing is
+//       counted (the raw sides make new pictures and strings uncounted, the
+//       engine uploads them in its count)
 //   battle_bench [--scenario play|busy] --pictures DIR
 //       writes engine.png and raw.png
 #include <SDL.h>
@@ -181,14 +193,15 @@ bool startBusyBattle() {
   return robotAttacking() && monsterHit();
 }
 
-enum class Scenario { Play, Busy };
+enum class Scenario { Play, Busy, Autoplay };
 
 bool startScenario(Scenario scenario) {
+  if (scenario == Scenario::Autoplay) return enterPlay();
   return scenario == Scenario::Busy ? startBusyBattle() : startBattle();
 }
 
 const char* nameOf(Scenario scenario) {
-  return scenario == Scenario::Busy ? "busy" : "play";
+  return scenario == Scenario::Autoplay ? "autoplay" : scenario == Scenario::Busy ? "busy" : "play";
 }
 
 engine::Scene& runningScene() {
@@ -294,11 +307,15 @@ struct RawQuad {
   const DrawItem* item;
   SDL_Texture* texture = nullptr;
   SDL_Rect source{};
+  bool opaque = false;  // every pixel of the picture opaque
+  int textureW = 0, textureH = 0;
 };
 
 class RawSide {
  public:
-  explicit RawSide(const DrawList& list) {
+  /// `plain`: every quad a blended SDL_RenderCopyExF; otherwise each takes
+  /// the call the engine would.
+  explicit RawSide(const DrawList& list, bool plain = false) : plain_(plain) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidthPx, kHeightPx, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     const engine::Director& director = engine::Director::instance();
@@ -310,14 +327,24 @@ class RawSide {
     pixelsPerPoint_ = sy;
     view_ = {int(std::lround(view.origin.x)), int(std::lround(view.origin.y)),
              int(std::lround(view.size.width)), int(std::lround(view.size.height))};
+    take(list);
+  }
+  /// Draws `list` from now on; pictures and strings already made are kept.
+  void take(const DrawList& list) {
+    quads_.clear();
     for (const DrawItem& item : list.items) {
       RawQuad quad{&item};
       if (item.kind == DrawItem::Picture) {
         quad.texture = textureOf(*item.texture);
         quad.source = {int(item.source.origin.x), int(item.source.origin.y), int(item.source.size.width),
                        int(item.source.size.height)};
+        const std::vector<uint8_t>& rgba = item.texture->image().rgba;
+        quad.opaque = true;
+        for (std::size_t i = 3; i < rgba.size() && quad.opaque; i += 4) quad.opaque = rgba[i] == 255;
+        quad.textureW = item.texture->width(), quad.textureH = item.texture->height();
       } else if (item.kind == DrawItem::Words) {
         quad.texture = textOf(item, &quad.source);
+        quad.textureW = quad.source.w, quad.textureH = quad.source.h;
       }
       quads_.push_back(quad);
     }
@@ -423,21 +450,80 @@ class RawSide {
     const float across = std::hypot(m.a, m.b) * w, down = std::hypot(m.c, m.d) * h;
     // Node y grows up, pixel y down: an upright picture has a negative determinant.
     const bool mirrored = m.a * m.d - m.b * m.c > 0;
-    if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * std::hypot(m.a, m.b) * std::hypot(m.c, m.d)) ++skewed_;
-    const double degrees = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
+    const bool skewed =
+        std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * std::hypot(m.a, m.b) * std::hypot(m.c, m.d);
+    if (skewed) ++skewed_;
+    // In double: float's pi would turn a half turn into 180.000005 degrees,
+    // which SDL draws with its bilinear rotation instead of an exact flip.
+    const double degrees = std::atan2(double(m.b), double(m.a)) * 57.29577951308232;
     const SDL_FRect dst{centre.x - across / 2, centre.y - down / 2, across, down};
     SDL_SetTextureColorMod(quad.texture, item.color.r, item.color.g, item.color.b);
     SDL_SetTextureAlphaMod(quad.texture, item.color.a);
+    const bool additive = item.blend == engine::BlendMode::Additive;
+    const bool copyOpaque = !plain_ && quad.opaque && item.color.a == 255 && !additive;
+    SDL_SetTextureBlendMode(quad.texture, copyOpaque ? SDL_BLENDMODE_NONE
+                                          : additive ? SDL_BLENDMODE_ADD
+                                                     : SDL_BLENDMODE_BLEND);
+    if (plain_) {
+      SDL_RenderCopyExF(renderer_, quad.texture, &quad.source, &dst, degrees, nullptr,
+                        mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      return;
+    }
+    if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0) {
+      const SDL_FRect upright{m.tx, m.d * h + m.ty, m.a * w, -m.d * h};
+      SDL_RenderCopyF(renderer_, quad.texture, &quad.source, &upright);
+    } else if (!skewed) {
+      SDL_RenderCopyExF(renderer_, quad.texture, &quad.source, &dst, degrees, nullptr,
+                        mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    } else {
+      skewedQuad(quad, m, w, h);
+    }
+  }
+
+  // A skewed quad as triangles, in pieces no longer than 512 pixels (SDL
+  // 2.26's software rasteriser fails on much longer ones), as the engine cuts them.
+  void skewedQuad(const RawQuad& quad, const engine::Transform& m, float w, float h) {
+    const DrawItem& item = *quad.item;
+    SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(quad.texture, 255);
     SDL_SetTextureBlendMode(
         quad.texture, item.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, quad.texture, &quad.source, &dst, degrees, nullptr,
-                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const float u0 = float(quad.source.x) / float(quad.textureW);
+    const float u1 = float(quad.source.x + quad.source.w) / float(quad.textureW);
+    const float v0 = float(quad.source.y) / float(quad.textureH);
+    const float v1 = float(quad.source.y + quad.source.h) / float(quad.textureH);
+    const int columns = std::max(1, int(std::ceil(std::hypot(m.a, m.b) * w / 512)));
+    const int rows = std::max(1, int(std::ceil(std::hypot(m.c, m.d) * h / 512)));
+    const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> order;
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const float fx0 = float(column) / float(columns), fx1 = float(column + 1) / float(columns);
+        const float fy0 = float(row) / float(rows), fy1 = float(row + 1) / float(rows);
+        const float x0 = w * fx0, x1 = w * fx1, yTop = h * (1 - fy0), yBottom = h * (1 - fy1);
+        const float pu0 = u0 + (u1 - u0) * fx0, pu1 = u0 + (u1 - u0) * fx1;
+        const float pv0 = v0 + (v1 - v0) * fy0, pv1 = v0 + (v1 - v0) * fy1;
+        const int base = int(corners.size());
+        auto corner = [&](float x, float y, float u, float v) {
+          corners.push_back({{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty}, color, {u, v}});
+        };
+        corner(x0, yTop, pu0, pv0);
+        corner(x1, yTop, pu1, pv0);
+        corner(x1, yBottom, pu1, pv1);
+        corner(x0, yBottom, pu0, pv1);
+        for (int i : {0, 1, 2, 0, 2, 3}) order.push_back(base + i);
+      }
+    }
+    SDL_RenderGeometry(renderer_, quad.texture, corners.data(), int(corners.size()), order.data(),
+                       int(order.size()));
   }
 
   void fill(const DrawItem& item) {
     if (item.color.a == 0 || item.size.width == 0 || item.size.height == 0) return;
     const engine::Transform m = worldToPixels_ * item.toWorld;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               !plain_ && item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, item.color.r, item.color.g, item.color.b, item.color.a);
     const float w = item.size.width, h = item.size.height;
     if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f) {
@@ -455,6 +541,7 @@ class RawSide {
       corners[i++] = {{q.x, q.y}, c, {0, 0}};
     }
     const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
   }
 
@@ -471,6 +558,7 @@ class RawSide {
     SDL_RenderSetClipRect(renderer_, &clips_.back());
   }
 
+  bool plain_ = false;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   engine::Transform worldToPixels_;
@@ -627,7 +715,47 @@ BENCHMARK(BM_BusyDrawRaw)->Unit(benchmark::kMicrosecond);
   for (int i = 0; i < frames; ++i) frame(side);
 }
 
+// The frames of an autoplayed battle from the start of play, each stepped
+// (not counted) and then drawn by one side (counted).
+int drawAutoplayedFrames(int frames, const std::string& side) {
+  engine::Director& director = engine::Director::instance();
+  voltaris::Autoplayer bot(kAutoplaySeed);
+  auto step = [&] {
+    if (auto event = bot.next(director.frameCount() + 1)) voltaris::applyInput(*event);
+    director.step();
+  };
+  if (side == "engine") {
+    EngineSide engineSide;
+    for (int i = 0; i < frames; ++i) {
+      step();
+      measuredFrames(
+          1, [](void* s) { static_cast<EngineSide*>(s)->frame(); }, &engineSide);
+    }
+  } else if (side == "raw" || side == "plain") {
+    // The pictures are made as the frames first show them, outside the count.
+    std::unique_ptr<RawSide> rawSide;
+    DrawList list;
+    for (int i = 0; i < frames; ++i) {
+      step();
+      list = captureFrame();
+      if (rawSide) {
+        rawSide->take(list);
+      } else {
+        rawSide = std::make_unique<RawSide>(list, side == "plain");
+      }
+      measuredFrames(
+          1, [](void* s) { static_cast<RawSide*>(s)->frame(); }, rawSide.get());
+    }
+  } else {
+    std::cerr << "battle_bench: the autoplay scenario draws with engine, raw or plain, not '" << side
+              << "'\n";
+    return 2;
+  }
+  return 0;
+}
+
 int runFrames(Scenario scenario, int frames, const std::string& side) {
+  if (scenario == Scenario::Autoplay) return drawAutoplayedFrames(frames, side);
   if (side == "update") {
     // The first frames of play load a picture a timeline shows later (a one-off
     // PNG decode); step past them so the count is that of a frame of play.
@@ -644,14 +772,14 @@ int runFrames(Scenario scenario, int frames, const std::string& side) {
     EngineSide engineSide;
     measuredFrames(
         frames, [](void* s) { static_cast<EngineSide*>(s)->frame(); }, &engineSide);
-  } else if (side == "raw") {
+  } else if (side == "raw" || side == "plain") {
     const DrawList list = captureFrame();
-    RawSide rawSide(list);
+    RawSide rawSide(list, side == "plain");
     rawSide.frame();  // as the engine side, one frame before counting
     measuredFrames(
         frames, [](void* s) { static_cast<RawSide*>(s)->frame(); }, &rawSide);
   } else {
-    std::cerr << "battle_bench: the side is update, engine or raw, not '" << side << "'\n";
+    std::cerr << "battle_bench: the side is update, engine, raw or plain, not '" << side << "'\n";
     return 2;
   }
   return 0;
@@ -681,11 +809,11 @@ int main(int argc, char** argv) {
   bool chosen = false;
   if (argc >= 3 && std::strcmp(argv[1], "--scenario") == 0) {
     const std::string name = argv[2];
-    if (name != "play" && name != "busy") {
-      std::cerr << "battle_bench: the scenario is play or busy, not '" << name << "'\n";
+    if (name != "play" && name != "busy" && name != "autoplay") {
+      std::cerr << "battle_bench: the scenario is play, busy or autoplay, not '" << name << "'\n";
       return 2;
     }
-    scenario = name == "busy" ? Scenario::Busy : Scenario::Play;
+    scenario = name == "busy" ? Scenario::Busy : name == "autoplay" ? Scenario::Autoplay : Scenario::Play;
     chosen = true;
     argv[2] = argv[0];
     argv += 2, argc -= 2;
@@ -715,6 +843,9 @@ int main(int argc, char** argv) {
     }
   } else if (pictures) {
     EngineSide engineSide;
+    // Drawn again, so what the engine keeps from frame to frame is in the picture too.
+    engineSide.frame();
+    engineSide.frame();
     const DrawList list = captureFrame();
     RawSide raw(list);
     raw.frame();

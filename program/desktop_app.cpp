@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "app/Asset_Check.h"
 #include "app/Game_Application.h"
@@ -28,6 +29,7 @@
 #include "engine/sdl/window.h"
 #include "engine/store.h"
 #include "frame_pacer.h"
+#include "frame_times.h"
 #include "input_record.h"
 #include "options.h"
 #include "property/Property_Global.h"
@@ -185,14 +187,38 @@ void stepFrames(engine::Director& director, uint64_t frames, InputSession& sessi
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Times the drawing it passes on, so a frame's update and draw are told apart.
+class TimedRenderer : public engine::Renderer {
+ public:
+  explicit TimedRenderer(engine::Renderer& inner) : inner_(inner) {}
+  void render(engine::Scene& scene) override {
+    const auto start = Clock::now();
+    inner_.render(scene);
+    seconds_ += secondsSince(start);
+  }
+  /// Seconds spent drawing since the last call.
+  double take() { return std::exchange(seconds_, 0.0); }
+
+ private:
+  engine::Renderer& inner_;
+  double seconds_ = 0;
+};
+
 // The window's loop: fixed steps paced to the display, drawing once per pass.
-void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frameLimit,
-               InputSession& session) {
+// With `times`, every pass that draws is timed into it.
+void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frameLimit, InputSession& session,
+               FrameTimes* times) {
   engine::Director& director = engine::Director::instance();
   Sandbox sandbox;
-  SandboxRenderer renderer(window.renderer(), sandbox);
+  SandboxRenderer sandboxRenderer(window.renderer(), sandbox);
+  TimedRenderer renderer(sandboxRenderer);
   window.input().onLetterKey = [&sandbox](char letter) { sandbox.handleKey(letter); };
-  using Clock = std::chrono::steady_clock;
   FramePacer pacer;
   auto last = Clock::now();
   while (!director.isEnding() && window.pumpEvents()) {
@@ -216,10 +242,12 @@ void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frame
     if (steps == 0) {
       // Paused: the same frame again, with the outlines as they are now.
       if (engine::Scene* shown = director.runningScene()) renderer.render(*shown);
+      renderer.take();  // a paused frame is not one of the game's
       window.present();
       continue;
     }
     // Only the last of several catch-up steps is drawn; the player sees that one.
+    const auto passStart = Clock::now();
     for (int i = 0; i < steps && !director.isEnding(); ++i) {
       session.beforeStep();
       if (!director.isAnimating()) break;
@@ -228,7 +256,10 @@ void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frame
     }
     director.setRenderer(nullptr);
     session.flush();
+    const double stepped = secondsSince(passStart), drawn = renderer.take();
+    const auto presentStart = Clock::now();
     window.present();
+    if (times && drawn > 0) times->add(stepped - drawn, drawn, secondsSince(presentStart));
   }
   window.input().onLetterKey = nullptr;
 }
@@ -377,6 +408,7 @@ std::unique_ptr<engine::sdl::DesktopWindow> openWindow(Options& options) {
     engine::sdl::WindowOptions windowOptions;
     windowOptions.device = options.device;
     windowOptions.fullscreen = options.fullscreen;
+    windowOptions.software = options.renderer == Options::Renderer::Software;
     StderrHold libraries;
     std::string error;
     window = engine::sdl::DesktopWindow::open(windowOptions, &error);
@@ -386,6 +418,10 @@ std::unique_ptr<engine::sdl::DesktopWindow> openWindow(Options& options) {
       options.headless = true;
     }
     std::cerr << librariesSaid;
+    if (window && options.renderer == Options::Renderer::Gpu && !window->accelerated()) {
+      std::cerr << "voltaris: SDL offers no accelerated renderer here; the window draws with the "
+                   "software renderer\n";
+    }
   }
   return window;
 }
@@ -438,9 +474,16 @@ void connectWindow(engine::sdl::DesktopWindow& window, InputSession& session) {
 // The frames: the window's loop, or headless as many as the run asks for.
 void runFrames(const Options& options, engine::sdl::DesktopWindow* window, InputSession& session) {
   if (window) {
-    runWindow(*window, options.frames, session);
+    FrameTimes times;
+    runWindow(*window, options.frames, session, options.frameTimes ? &times : nullptr);
+    if (options.frameTimes) {
+      std::cerr << "voltaris: frame times with the " << window->rendererName() << " renderer\n"
+                << times.summary();
+    }
     return;
   }
+  if (options.frameTimes)
+    std::cerr << "voltaris: --frame-times times the frames of a window; none was open\n";
   // A battle of --stage runs until it closes (bounded, in case nothing ends it).
   uint64_t frames = options.stage ? kHeadlessBattleFrameLimit : kDefaultHeadlessFrames;
   if (options.frames) {

@@ -157,6 +157,28 @@ const std::vector<OptionSpec> kOptions = {
        o.autoplay = true;
        return std::string();
      }},
+    {"--renderer", nullptr, "gpu|software",
+     "how a window draws: on the graphics card (the default where SDL\n"
+     "offers it) or with the software renderer; headless runs and\n"
+     "screenshots always use the software renderer",
+     [](Options& o, const std::string* v) {
+       if (!v) return std::string("--renderer takes gpu or software");
+       if (*v == "gpu") {
+         o.renderer = Options::Renderer::Gpu;
+       } else if (*v == "software") {
+         o.renderer = Options::Renderer::Software;
+       } else {
+         return "--renderer takes gpu or software, not '" + *v + "'";
+       }
+       return std::string();
+     }},
+    {"--frame-times", nullptr, nullptr,
+     "time each frame of a window and print at the end how many took over\n"
+     "1/60 s and the 50th and 99th percentiles of update, draw and present",
+     [](Options& o, const std::string*) {
+       o.frameTimes = true;
+       return std::string();
+     }},
     {"--check-assets", nullptr, nullptr,
      "check every table, layout, image, sound and font, list each fault\n"
      "and quit (exit 1 when there is any)",

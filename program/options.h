@@ -43,6 +43,13 @@ struct Options {
   std::optional<Stage> stage;
   /// The bot plays through the touch input, as a person would.
   bool autoplay = false;
+  /// How a window draws: on the graphics card when SDL offers a renderer for
+  /// it (the default), or with SDL's software renderer.
+  enum class Renderer { Gpu, Software };
+  std::optional<Renderer> renderer;
+  /// Time every frame of a window (update, draw, present) and say at the end
+  /// how many came late and what the usual and the slowest ones took.
+  bool frameTimes = false;
 };
 
 /// Frames a headless run steps when `--frames` is not given (10 s of game time).

@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "frame_pacer.h"
+#include "frame_times.h"
 #include "options.h"
 #include "stderr_hold.h"
 
@@ -127,6 +128,48 @@ TEST(Options, HelpAndTheProgramDocsListEveryOptionTheParserTakes) {
       documented.replace(bar, 1, "\\|");
     EXPECT_NE(docs.find("| `" + documented + "` |"), std::string::npos) << "docs/program.md lacks " << shown;
   }
+}
+
+TEST(Options, RendererAndFrameTimes) {
+  std::string error;
+  auto defaults = parseOptions({}, &error);
+  ASSERT_TRUE(defaults) << error;
+  EXPECT_FALSE(defaults->renderer);
+  EXPECT_FALSE(defaults->frameTimes);
+  auto options = parseOptions({"--renderer", "software", "--frame-times"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->renderer, Options::Renderer::Software);
+  EXPECT_TRUE(options->frameTimes);
+  options = parseOptions({"--renderer=gpu"}, &error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->renderer, Options::Renderer::Gpu);
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--renderer"}, {"--renderer", "opengl"}, {"--frame-times=yes"}}) {
+    EXPECT_FALSE(parseOptions(bad, &error)) << bad.back();
+    EXPECT_NE(error.find(bad[0].substr(0, bad[0].find('='))), std::string::npos) << error;
+  }
+}
+
+TEST(FrameTimes, CountsLateFramesAndTakesPercentiles) {
+  voltaris::FrameTimes times;
+  // 98 frames well inside 1/60 s, one just inside, one over by its present.
+  for (int i = 0; i < 98; ++i) times.add(0.001, 0.004 + 0.00001 * i, 0.0005);
+  times.add(0.006, 0.010, 0.0006);  // 16.6 ms
+  times.add(0.002, 0.005, 0.010);   // 17 ms
+  EXPECT_EQ(times.count(), 100u);
+  EXPECT_EQ(times.lateCount(), 1u);
+  const std::string summary = times.summary();
+  EXPECT_NE(summary.find("voltaris: frame times: 100 frames, 1 over 16.67 ms (longest 17.00 ms)"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("voltaris: present: 50th percentile 0.50 ms, 99th 0.60 ms"), std::string::npos)
+      << summary;
+  // Nearest rank: of 1..10, the median is 5 and the 99th the largest.
+  const std::vector<double> ten{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+  EXPECT_EQ(voltaris::FrameTimes::percentile(ten, 0.5), 5);
+  EXPECT_EQ(voltaris::FrameTimes::percentile(ten, 0.99), 10);
+  EXPECT_EQ(voltaris::FrameTimes::percentile(ten, 0), 1);
+  EXPECT_EQ(voltaris::FrameTimes::percentile({}, 0.5), 0);
 }
 
 TEST(StderrHold, WhatLibrariesWriteWaitsUntilReleased) {

@@ -1,6 +1,7 @@
 // The software renderer's fast paths: turned and mirrored quads drawn as
 // rotating copies (skewed ones still as triangles), tinted copies of pictures
 // whose tint holds from frame to frame, and very large turned pictures.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +118,106 @@ TEST_F(RendererFastPathTest, AHeldTintIsDrawnFromACopyThatLooksLikeTheModulatedP
   s->removeFromParent();
   engine::ReleasePool::drain();
   EXPECT_EQ(renderer->tintedCopyCount(), 0u);
+}
+
+TEST_F(RendererFastPathTest, ALargeTurnedPictureHeldInOnePoseIsKeptAndDrawsTheSamePixels) {
+  // Soft edges and uneven alpha, so a kept picture that lost or doubled its
+  // alpha, or landed a pixel off, would show.
+  engine::Image picture;
+  picture.width = 300;
+  picture.height = 260;
+  picture.rgba.resize(std::size_t(300) * 260 * 4);
+  for (int y = 0; y < 260; ++y)
+    for (int x = 0; x < 300; ++x)
+      picture.setPixel(x, y,
+                       {uint8_t(x * 5 / 6), uint8_t(y), uint8_t(255 - x / 2), uint8_t(40 + (x + y) % 200)});
+  auto setUp = [&](engine::Scene& into) {
+    into.addChild(engine::ColorLayer::create({20, 90, 160, 255}, {720, 1280}));
+    auto* s = engine::Sprite::createWithTexture(engine::Texture::create(picture));
+    s->setPosition(-40.6f, 700.3f);  // off the left edge, between pixels
+    s->setScale(1.3f, 1.1f);
+    s->setRotation(-7.25f);
+    into.addChild(s);
+    return s;
+  };
+  engine::Sprite* sprite = setUp(*scene);
+  auto fresh = [&] {
+    auto other = engine::sdl::SdlRenderer::createOffscreen(720, 1280);
+    other->render(*scene);
+    return other->readPixels();
+  };
+  const engine::Image first = draw();
+  EXPECT_EQ(renderer->stats().kept, 0) << "a pose seen once is drawn as it comes";
+  const engine::Image second = draw();
+  EXPECT_EQ(renderer->stats().kept, 1);
+  EXPECT_EQ(second.rgba, first.rgba) << "the kept picture lands exactly where the copy did";
+  draw();
+  EXPECT_EQ(renderer->stats().kept, 1);
+
+  // A new pose is kept at once (the picture held its last one) and draws as a fresh copy would.
+  sprite->setRotation(-6.5f);
+  EXPECT_EQ(draw().rgba, fresh().rgba);
+  EXPECT_EQ(renderer->stats().kept, 1);
+  // New pixels in the same pose are not drawn from the old ones.
+  picture.setPixel(150, 130, {255, 255, 255, 255});
+  for (int x = 0; x < 300; ++x) picture.setPixel(x, 100, {255, 0, 0, 255});
+  sprite->texture()->setImage(picture);
+  EXPECT_EQ(draw().rgba, fresh().rgba);
+  EXPECT_EQ(draw().rgba, fresh().rgba);
+  EXPECT_EQ(renderer->stats().kept, 1);
+  // Small pictures are turned afresh every frame.
+  sprite->setScale(0.5f);
+  draw();
+  draw();
+  EXPECT_EQ(renderer->stats().kept, 0);
+}
+
+TEST_F(RendererFastPathTest, OpaquePicturesAreCopiedInTheLayoutOfTheSurfaceDrawnInto) {
+  // A window's surface under X is RGB888; the pictures are ARGB8888.
+  engine::Image gradient;
+  gradient.width = 64;
+  gradient.height = 48;
+  gradient.rgba.resize(std::size_t(64) * 48 * 4);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      gradient.setPixel(x, y, {uint8_t(x * 4), uint8_t(y * 5), uint8_t(x + y), 255});
+  scene->addChild(engine::ColorLayer::create({30, 30, 30, 255}, {720, 1280}));
+  auto* still = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  still->setPosition(100, 100);
+  scene->addChild(still);
+  auto* stretched = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  stretched->setPosition(360, 640);
+  stretched->setScale(3.3f, 2.1f);
+  scene->addChild(stretched);
+  auto* faded = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  faded->setPosition(500, 300);
+  faded->setOpacity(128);  // blended: drawn from the picture itself
+  scene->addChild(faded);
+  auto* turned = engine::Sprite::createWithTexture(engine::Texture::create(gradient));
+  turned->setPosition(200, 900);
+  turned->setRotation(20);
+  scene->addChild(turned);
+  auto drawInto = [&](uint32_t format) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::vector<uint8_t> pixels;
+    int native = 0;
+    {
+      engine::sdl::SdlRenderer drawing(sdl, format);
+      drawing.render(*scene);
+      drawing.render(*scene);
+      native = drawing.stats().native;
+      pixels = drawing.readPixels().rgba;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    return std::make_pair(native, pixels);
+  };
+  const auto [asWindow, windowPixels] = drawInto(SDL_PIXELFORMAT_RGB888);
+  const auto [unknown, plainPixels] = drawInto(0);
+  EXPECT_EQ(asWindow, 2) << "the still and the stretched picture";
+  EXPECT_EQ(unknown, 0);
+  EXPECT_TRUE(windowPixels == plainPixels) << "the copies draw what converting every frame drew";
 }
 
 TEST_F(RendererFastPathTest, VeryLargeTurnedAndSkewedPicturesDraw) {

@@ -65,9 +65,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
   return result;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, uint32_t outputFormat) : renderer_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Only 32-bit layouts other than the pictures' own are worth a second copy.
+  if (software_ && outputFormat != SDL_PIXELFORMAT_ARGB8888 && SDL_BYTESPERPIXEL(outputFormat) == 4 &&
+      !SDL_ISPIXELFORMAT_INDEXED(outputFormat))
+    outputFormat_ = outputFormat;
   liveRenderers().push_back(this);
   Texture::setDestroyHook(&dropTextureEverywhere);
 }
@@ -75,23 +79,42 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderer::~SdlRenderer() {
   auto& live = liveRenderers();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (auto& [id, entry] : textures_) {
+    SDL_DestroyTexture(entry.texture);
+    if (entry.native) SDL_DestroyTexture(entry.native);
+  }
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, copy] : tinted_) SDL_DestroyTexture(copy.texture);
+  for (TurnedCopy& copy : turned_) SDL_DestroyTexture(copy.picture);
   if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::dropTurned(SDL_Texture* source) {
+  steadyTurned_.erase(std::remove(steadyTurned_.begin(), steadyTurned_.end(), source), steadyTurned_.end());
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    if (it->source == source) {
+      if (it->picture) SDL_DestroyTexture(it->picture);
+      it = turned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SdlRenderer::forget(uint64_t id) {
   for (auto copy = tinted_.lower_bound({id, 0}); copy != tinted_.end() && copy->first.first == id;) {
     if (batchActive_ && batchTexture_ == copy->second.texture) flush();
+    dropTurned(copy->second.texture);
     SDL_DestroyTexture(copy->second.texture);
     copy = tinted_.erase(copy);
   }
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   if (batchActive_ && batchTexture_ == it->second.texture) flush();
+  dropTurned(it->second.texture);
   SDL_DestroyTexture(it->second.texture);
+  if (it->second.native) SDL_DestroyTexture(it->second.native);
   textures_.erase(it);
 }
 
@@ -124,8 +147,12 @@ void SdlRenderer::render(Scene& scene) {
   drawTree(scene, *this);
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // SDL queues the drawing until presenting; done here, a frame's drawing is
+  // over when render returns, and presenting only shows it.
+  SDL_RenderFlush(renderer_);
   trimTextCache();
   trimTintedCopies();
+  trimTurnedCopies();
 }
 
 void SdlRenderer::applyClip() {
@@ -161,12 +188,21 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
   if (entry.texture && entry.version == texture.version()) {
     if (entry.filter != texture.filter()) {
       entry.filter = texture.filter();
-      SDL_SetTextureScaleMode(entry.texture,
-                              entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      for (SDL_Texture* each : {entry.texture, entry.native}) {
+        if (each)
+          SDL_SetTextureScaleMode(
+              each, entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      }
     }
     return entry.texture;
   }
+  if (entry.native) {
+    if (batchActive_ && batchTexture_ == entry.native) flush();
+    SDL_DestroyTexture(entry.native);
+    entry.native = nullptr;
+  }
   if (entry.texture && batchActive_ && batchTexture_ == entry.texture) flush();
+  if (entry.texture) dropTurned(entry.texture);  // turned from the old pixels
   if (entry.texture && (entry.width != texture.width() || entry.height != texture.height())) {
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
@@ -193,6 +229,21 @@ SDL_Texture* SdlRenderer::upload(const Texture& texture) {
   entry.filter = texture.filter();
   SDL_SetTextureScaleMode(entry.texture,
                           entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (entry.opaque && outputFormat_ != 0) {
+    // Drawn opaque and upright into a surface of another layout, every
+    // pixel would be converted each frame; converted once here, it is copied.
+    entry.native = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                     texture.height());
+    if (entry.native) {
+      std::vector<uint8_t> native(converted_.size());
+      SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_ARGB8888, converted_.data(),
+                        texture.width() * 4, outputFormat_, native.data(), texture.width() * 4);
+      SDL_UpdateTexture(entry.native, nullptr, native.data(), texture.width() * 4);
+      SDL_SetTextureScaleMode(entry.native,
+                              entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(entry.native, SDL_BLENDMODE_NONE);
+    }
+  }
   ++stats_.uploads;
   return entry.texture;
 }
@@ -202,8 +253,11 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
   if (tint.a == 0 || size.width == 0 || size.height == 0) return;
   SDL_Texture* sdlTexture = upload(texture);
   if (!sdlTexture) return;
-  bool opaque = textures_[texture.id()].opaque;
+  const Uploaded& uploaded = textures_[texture.id()];
+  bool opaque = uploaded.opaque;
+  SDL_Texture* native = uploaded.native;
   if (SDL_Texture* copy = tintedCopy(texture, tint)) {
+    native = nullptr;
     // The tint is in the copy's pixels (its opacity in their alpha).
     sdlTexture = copy;
     opaque = opaque && tint.a == 255;
@@ -211,7 +265,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
     ++stats_.tinted;
   }
   drawQuad(sdlTexture, float(texture.width()), float(texture.height()), source, toWorld, size, tint, blend,
-           opaque);
+           opaque, native);
 }
 
 SDL_Texture* SdlRenderer::tintedCopy(const Texture& texture, Color4 tint) {
@@ -229,6 +283,8 @@ SDL_Texture* SdlRenderer::tintedCopy(const Texture& texture, Color4 tint) {
     copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      texture.width(), texture.height());
     if (!copy.texture) return nullptr;
+  } else {
+    dropTurned(copy.texture);
   }
   // Multiplied as SDL's modulating blitters do (truncating), so a copy draws
   // as the modulated picture would.
@@ -252,7 +308,10 @@ void SdlRenderer::trimTintedCopies() {
   for (auto it = tinted_.begin(); it != tinted_.end();) {
     const uint64_t idle = frame_ - it->second.lastSeen;
     if ((!it->second.texture && idle >= 1) || idle > kIdleFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) {
+        dropTurned(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+      }
       it = tinted_.erase(it);
     } else {
       ++it;
@@ -267,7 +326,8 @@ std::size_t SdlRenderer::tintedCopyCount() const {
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const Rect& source,
-                           const Transform& toWorld, Size size, Color4 tint, BlendMode blend, bool opaque) {
+                           const Transform& toWorld, Size size, Color4 tint, BlendMode blend, bool opaque,
+                           SDL_Texture* native) {
   ++stats_.quads;
   const Transform m = worldToPixels_ * toWorld;
   const float w = size.width, h = size.height;
@@ -278,6 +338,13 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, float texW, float texH, const R
     const SDL_Rect src{int(source.origin.x), int(source.origin.y), int(source.size.width),
                        int(source.size.height)};
     const SDL_FRect dst{m.tx, m.d * h + m.ty, m.a * w, -m.d * h};
+    if (native && opaque && blend == BlendMode::Normal && tint.r == 255 && tint.g == 255 && tint.b == 255 &&
+        tint.a == 255) {
+      SDL_RenderCopyF(renderer_, native, &src, &dst);
+      ++stats_.copies;
+      ++stats_.native;
+      return;
+    }
     // An opaque picture drawn opaque needs no blending: a straight copy.
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 && blend == BlendMode::Normal
                                          ? SDL_BLENDMODE_NONE
@@ -343,10 +410,105 @@ bool SdlRenderer::copyTurned(SDL_Texture* texture, const Rect& source, const Tra
       texture, opaque && tint.a == 255 && blend == BlendMode::Normal ? SDL_BLENDMODE_NONE : sdlBlend(blend));
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  if (blend == BlendMode::Normal && !(opaque && tint.a == 255) &&
+      copyTurnedKept(texture, src, dst, angle, mirrored, tint, blend)) {
+    ++stats_.copies;
+    return true;
+  }
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   ++stats_.copies;
   return true;
+}
+
+bool SdlRenderer::copyTurnedKept(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                 double angle, bool mirrored, Color4 tint, BlendMode blend) {
+  // Below this many pixels on screen turning afresh costs less than keeping.
+  constexpr float kKeptPixels = 40000;
+  constexpr std::size_t kMaxKept = 8;
+  if (dst.w * dst.h < kKeptPixels) return false;
+  const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+  auto same = [&](const TurnedCopy& c) {
+    return c.source == texture && c.srcX == src.x && c.srcY == src.y && c.srcW == src.w && c.srcH == src.h &&
+           c.dstX == dst.x && c.dstY == dst.y && c.dstW == dst.w && c.dstH == dst.h && c.angle == angle &&
+           c.mirrored == mirrored && c.tint == packed;
+  };
+  auto it = std::find_if(turned_.begin(), turned_.end(), same);
+  const bool steady = std::find(steadyTurned_.begin(), steadyTurned_.end(), texture) != steadyTurned_.end();
+  if (it == turned_.end()) {
+    // Seen for the first time: kept at once when this picture held its pose
+    // before, otherwise only noted, as most turned pictures move on.
+    if (turned_.size() >= kMaxKept) return false;
+    TurnedCopy copy;
+    copy.source = texture;
+    copy.srcX = src.x, copy.srcY = src.y, copy.srcW = src.w, copy.srcH = src.h;
+    copy.dstX = dst.x, copy.dstY = dst.y, copy.dstW = dst.w, copy.dstH = dst.h;
+    copy.angle = angle;
+    copy.mirrored = mirrored;
+    copy.tint = packed;
+    copy.lastSeen = frame_;
+    turned_.push_back(copy);
+    if (!steady) return false;
+    it = turned_.end() - 1;
+  } else if (it->lastSeen != frame_ && !steady) {
+    steadyTurned_.push_back(texture);
+  }
+  it->lastSeen = frame_;
+  if (!it->made) {
+    // The turned picture lands within the rectangle around its corners;
+    // drawn there with the same fractions of a pixel, it turns out the same.
+    const double radians = angle / 57.29577951308232;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const double halfW = (double(dst.w) * c + double(dst.h) * s) / 2 + 3;
+    const double halfH = (double(dst.w) * s + double(dst.h) * c) / 2 + 3;
+    const double cx = double(dst.x) + double(dst.w) / 2, cy = double(dst.y) + double(dst.h) / 2;
+    const int x0 = int(std::floor(cx - halfW)), y0 = int(std::floor(cy - halfH));
+    const int x1 = int(std::ceil(cx + halfW)), y1 = int(std::ceil(cy + halfH));
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+    if (!picture) return false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, picture);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // SDL's software renderer places the copy at the whole pixel its
+    // corner truncates to (towards zero); moved by whole pixels from there
+    // it lands the same.
+    const SDL_FRect local{float(int(dst.x) - x0), float(int(dst.y) - y0), dst.w, dst.h};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &local, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer_, target);
+    applyClip();
+    it->picture = picture;
+    it->x = x0, it->y = y0, it->w = x1 - x0, it->h = y1 - y0;
+    it->made = true;
+  }
+  SDL_SetTextureBlendMode(it->picture, sdlBlend(blend));
+  SDL_SetTextureColorMod(it->picture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(it->picture, 255);
+  const SDL_Rect where{it->x, it->y, it->w, it->h};
+  SDL_RenderCopy(renderer_, it->picture, nullptr, &where);
+  ++stats_.kept;
+  return true;
+}
+
+void SdlRenderer::trimTurnedCopies() {
+  // A pose not drawn this frame is not kept; whether a picture holds its
+  // poses is remembered for a few pictures only.
+  constexpr std::size_t kSteadyPictures = 16;
+  if (steadyTurned_.size() > kSteadyPictures)
+    steadyTurned_.erase(steadyTurned_.begin(), steadyTurned_.end() - kSteadyPictures);
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    if (it->lastSeen != frame_) {
+      if (it->picture) SDL_DestroyTexture(it->picture);
+      it = turned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SdlRenderer::fillRect(const Transform& toWorld, Size size, Color4 color) {
@@ -444,6 +606,7 @@ void SdlRenderer::trimTextCache() {
   if (texts_.size() <= kKeep) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.lastUsed + kIdleFrames < frame_) {
+      dropTurned(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = texts_.erase(it);
     } else {

@@ -50,9 +50,18 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  self->sdlRenderer_ = SDL_CreateRenderer(self->window_, -1, rendererFlags);
-  if (!self->sdlRenderer_) self->sdlRenderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!options.software) {
+    const Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    self->sdlRenderer_ = SDL_CreateRenderer(self->window_, -1, rendererFlags);
+  }
+  if (!self->sdlRenderer_) {
+    // The software renderer draws into the window's surface, which SDL by
+    // default shows through an OpenGL texture: several milliseconds a frame
+    // on a software GL. Put straight to the window (X's shared memory) it
+    // takes a fraction of one. Set unless the environment chose otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    self->sdlRenderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!self->sdlRenderer_) {
     if (error) *error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
@@ -82,7 +91,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     SDL_SetWindowPosition(self->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(self->window_);
-  self->renderer_ = std::make_unique<SdlRenderer>(self->sdlRenderer_);
+  // The software renderer draws into the window's surface, whose layout
+  // (often RGB888 under X) its pictures are best copied in.
+  uint32_t surfaceFormat = 0;
+  SDL_RendererInfo drawnWith;
+  if (SDL_GetRendererInfo(self->sdlRenderer_, &drawnWith) == 0 && (drawnWith.flags & SDL_RENDERER_SOFTWARE)) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(self->window_)) surfaceFormat = surface->format->format;
+  }
+  self->renderer_ = std::make_unique<SdlRenderer>(self->sdlRenderer_, surfaceFormat);
   self->input_.onToggleFullscreen = [raw = self.get()] { raw->toggleFullscreen(); };
   self->updateGeometry();
   if (options.fullscreen) self->toggleFullscreen();
@@ -94,6 +110,11 @@ DesktopWindow::~DesktopWindow() {
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string DesktopWindow::rendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name ? info.name : "unknown";
 }
 
 void DesktopWindow::updateGeometry() {

@@ -26,6 +26,9 @@ struct WindowOptions {
   bool fullscreen = false;
   /// Wait for the display's refresh when presenting.
   bool vsync = true;
+  /// Draw with SDL's software renderer even where an accelerated one is
+  /// offered (otherwise it is only the fallback).
+  bool software = false;
 };
 
 /// True when SDL can open a video display (there is one, and it is not the
@@ -58,6 +61,10 @@ class DesktopWindow {
   InputMapper& input() { return input_; }
   /// Whether presenting waits for the display's refresh.
   bool hasVsync() const { return vsync_; }
+  /// Whether the renderer draws on the graphics card (not SDL's software one).
+  bool accelerated() const { return !renderer_->isSoftware(); }
+  /// SDL's name for the renderer ("opengl", "software", ...).
+  std::string rendererName() const;
 
  private:
   DesktopWindow() = default;
