@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -197,6 +198,23 @@ TEST(UniformDraws, ACanonicalValueThatRoundsToOneStaysBelowIt) {
   EXPECT_EQ(f, (std::generate_canonical<float, 24>(theirs)));
   EXPECT_EQ(d, (std::generate_canonical<double, 53>(theirs)));
 #endif
+}
+
+// The game's battles draw from the C library's lrand48, seeded with srand48:
+// both are defined exactly (a 48-bit linear congruential sequence whose high
+// 31 bits are drawn; the seed's low 32 bits become the state's high bits,
+// 0x330E its low 16), so every C library gives the same sequence. Checked
+// here against that definition for the seeds the game and its tests use.
+TEST(UniformDraws, TheCLibrarysLrand48FollowsTheFortyEightBitSequence) {
+  for (long seed : {0L, 1L, 3L, 7L, 99L, 0x1234ABCDL, 0x7fffffffL, -1L, long(int32_t(0x80000000u))}) {
+    SCOPED_TRACE(seed);
+    srand48(seed);
+    uint64_t state = (uint64_t(uint32_t(seed)) << 16) | 0x330Eu;
+    for (int i = 0; i < 1000; ++i) {
+      state = (state * 0x5DEECE66Dull + 0xB) & ((uint64_t(1) << 48) - 1);
+      ASSERT_EQ(lrand48(), long(state >> 17)) << "draw " << i;
+    }
+  }
 }
 
 }  // namespace
