@@ -18,6 +18,7 @@
 
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/random.h"
 #include "input_record.h"
 
 namespace voltaris {
@@ -43,8 +44,8 @@ class Autoplayer {
   void planBattle();
   void planDrag();
   void planTap(engine::Vec2 point);
-  bool chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(random_) == 1; }
-  int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  bool chance(int oneIn) { return engine::uniformInt(random_, 1, oneIn) == 1; }
+  int between(int low, int high) { return engine::uniformInt(random_, low, high); }
 
   struct Step {
     InputKind kind;

@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "engine/random.h"
+
 namespace {
 
 std::function<unsigned()>& SeedSource() {
@@ -52,23 +54,21 @@ unsigned Table_Random::Get_Seed() {
   if (SeedSource()) return SeedSource()();
   // Opening the device costs far more than reading it, and the game draws
   // many times a frame: one device stays open for the process.
-  static std::random_device device("default");
+  static std::random_device device;
   return device();
 }
 
 int Table_Random::Get_RandomInt(int min, int max) {
   if (min > max) std::swap(min, max);
   Table_FreshTwister generator(Get_Seed());
-  std::uniform_int_distribution<int> distribution(min, max);
-  return distribution(generator);
+  return engine::uniformInt(generator, min, max);
 }
 
 float Table_Random::Get_RandomFloat(float min, float max) {
   if (!(min < max)) return min;
   Table_FreshTwister generator(Get_Seed());
-  std::uniform_real_distribution<float> distribution(min, max);
-  float value = distribution(generator);
-  // Rounding inside the distribution can reach the upper bound for floats.
+  float value = engine::uniformReal(generator, min, max);
+  // Rounding in the scaling can reach the upper bound for floats.
   if (!(value < max)) value = min;
   return value;
 }

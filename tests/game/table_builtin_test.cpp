@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/device.h"
+#include "engine/random.h"
 #include "engine/ref.h"
 #include "engine/text.h"
 #include "table/Table_Car.h"
@@ -258,12 +259,12 @@ TEST_F(TableRandomDraws, TheFreshTwisterDrawsWhatAFreshMersenneTwisterDraws) {
     Table_Random::Set_SeedSource([seed] { return seed; });
     for (const Range& r : ranges) {
       std::mt19937 whole(seed);
-      std::uniform_int_distribution<int> d(std::min(r.min, r.max), std::max(r.min, r.max));
-      ASSERT_EQ(Table_Random::Get_RandomInt(r.min, r.max), d(whole)) << seed << " " << r.min << ".." << r.max;
+      ASSERT_EQ(Table_Random::Get_RandomInt(r.min, r.max),
+                engine::uniformInt(whole, std::min(r.min, r.max), std::max(r.min, r.max)))
+          << seed << " " << r.min << ".." << r.max;
     }
     std::mt19937 whole(seed);
-    std::uniform_real_distribution<float> d(-2.5f, 1e6f);
-    ASSERT_EQ(Table_Random::Get_RandomFloat(-2.5f, 1e6f), d(whole)) << seed;
+    ASSERT_EQ(Table_Random::Get_RandomFloat(-2.5f, 1e6f), engine::uniformReal(whole, -2.5f, 1e6f)) << seed;
   }
 }
 
