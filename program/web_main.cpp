@@ -41,7 +41,8 @@ std::string decoded(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') {
       out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && fromHex(text[i + 1]) >= 0 && fromHex(text[i + 2]) >= 0) {
+    } else if (text[i] == '%' && i + 2 < text.size() && fromHex(text[i + 1]) >= 0 &&
+               fromHex(text[i + 2]) >= 0) {
       out += char(fromHex(text[i + 1]) * 16 + fromHex(text[i + 2]));
       i += 2;
     } else {
