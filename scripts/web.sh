@@ -4,7 +4,9 @@
 #   scripts/web.sh build   installs what is missing, builds the libraries once
 #                          into build-web/deps/, the game into build-web/ and
 #                          the site into build-web/site/
-#   scripts/web.sh         the same, then serves the site on 127.0.0.1 and
+#   scripts/web.sh libraries   only the libraries (once; a stamp per library
+#                          in build-web/deps/stamps/ says it is built)
+#   scripts/web.sh         builds, then serves the site on 127.0.0.1 and
 #                          prints its address (PORT, default 8080)
 #
 # The assets come from the desktop build's `assets` target (the generators
@@ -205,7 +207,7 @@ case "${1:-serve}" in
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web/site"
     ;;
   *)
-    echo "usage: scripts/web.sh [build]" >&2
+    echo "usage: scripts/web.sh [build|libraries]" >&2
     exit 2
     ;;
 esac
