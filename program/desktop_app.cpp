@@ -28,7 +28,7 @@
 #include "engine/sdl/text.h"
 #include "engine/sdl/window.h"
 #include "engine/store.h"
-#include "frame_pacer.h"
+#include "frame_loop.h"
 #include "frame_times.h"
 #include "input_record.h"
 #include "options.h"
@@ -96,41 +96,6 @@ bool startGame(const Options& options) {
   }
   return true;
 }
-
-// Where the input of a session comes from and goes to: recorded as it
-// arrives, or played back from a recording while real input is ignored.
-struct InputSession {
-  std::unique_ptr<InputRecorder> recorder;
-  std::optional<InputPlayer> player;
-  std::optional<Autoplayer> bot;
-  bool recordFailed = false;
-
-  bool replaying() const { return player && engine::Director::instance().frameCount() < player->lastFrame(); }
-  // A real input, arriving before the next frame.
-  void received(InputKind kind, engine::Vec2 location = {}, int keyCode = 0) {
-    if (replaying()) return;
-    const InputEvent event{engine::Director::instance().frameCount() + 1, kind, location, keyCode};
-    if (recorder) recorder->record(event);
-    applyInput(event);
-  }
-  // Before each step: the recording's input for that frame.
-  // The autoplayer's finger is input like any other, so it is recorded too.
-  void beforeStep() {
-    const uint64_t frame = engine::Director::instance().frameCount() + 1;
-    if (player) player->deliver(frame);
-    if (bot && !replaying()) {
-      if (auto event = bot->next(frame)) received(event->kind, event->location, event->keyCode);
-    }
-  }
-  // After each pass of the loop: what was recorded goes to the disk.
-  void flush() {
-    std::string error;
-    if (recorder && !recordFailed && !recorder->flush(&error)) {
-      std::cerr << "voltaris: " << error << "\n";
-      recordFailed = true;
-    }
-  }
-};
 
 // Whether `file` can be written, found out by opening it to append; a file
 // created only to find out is removed again. False with the system's reason.
@@ -210,58 +175,55 @@ class TimedRenderer : public engine::Renderer {
   double seconds_ = 0;
 };
 
+// The window's sandbox, its renderer (timed) and the loop's pass, for the
+// desktop's own loop and for the browser's.
+struct WindowLoop {
+  WindowLoop(engine::sdl::DesktopWindow& shown, std::optional<uint64_t> frameLimit, InputSession& session)
+      : window(shown),
+        renderer(shown.renderer(), sandbox),
+        timed(renderer),
+        loop(timed, sandbox, session, frameLimit) {
+    window.input().onLetterKey = [this](char letter) { sandbox.handleKey(letter); };
+  }
+  ~WindowLoop() { window.input().onLetterKey = nullptr; }
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
+
+  engine::sdl::DesktopWindow& window;
+  Sandbox sandbox;
+  SandboxRenderer renderer;
+  TimedRenderer timed;
+  FrameLoop loop;
+};
+
 // The window's loop: fixed steps paced to the display, drawing once per pass.
-// With `times`, every pass that draws is timed into it.
+// With `times`, every pass that steps and draws is timed into it.
 void runWindow(engine::sdl::DesktopWindow& window, std::optional<uint64_t> frameLimit, InputSession& session,
                FrameTimes* times) {
   engine::Director& director = engine::Director::instance();
-  Sandbox sandbox;
-  SandboxRenderer sandboxRenderer(window.renderer(), sandbox);
-  TimedRenderer renderer(sandboxRenderer);
-  window.input().onLetterKey = [&sandbox](char letter) { sandbox.handleKey(letter); };
-  FramePacer pacer;
+  WindowLoop shown(window, frameLimit, session);
   auto last = Clock::now();
   while (!director.isEnding() && window.pumpEvents()) {
-    session.flush();
-    if (frameLimit && director.frameCount() >= *frameLimit) break;
     const auto now = Clock::now();
-    int steps = pacer.advance(std::chrono::duration<double>(now - last).count());
+    const uint64_t framesBefore = director.frameCount();
+    const FrameLoop::Pass pass = shown.loop.pass(std::chrono::duration<double>(now - last).count());
     last = now;
-    if (!director.isAnimating()) {
+    if (pass == FrameLoop::Pass::Done) break;
+    if (pass == FrameLoop::Pass::Background) {
       // In the background: nothing moves, so do not burn the processor.
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       last = Clock::now();
-      continue;
-    }
-    if (steps == 0) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(std::min(pacer.untilNext(), 0.002)));
-      continue;
-    }
-    steps = sandbox.stepsToRun(steps);
-    if (frameLimit) steps = int(std::min<uint64_t>(uint64_t(steps), *frameLimit - director.frameCount()));
-    if (steps == 0) {
-      // Paused: the same frame again, with the outlines as they are now.
-      if (engine::Scene* shown = director.runningScene()) renderer.render(*shown);
-      renderer.take();  // a paused frame is not one of the game's
+    } else if (pass == FrameLoop::Pass::Waiting) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(std::min(shown.loop.untilNext(), 0.002)));
+    } else {
+      const double passed = secondsSince(now), drawn = shown.timed.take();
+      const auto presentStart = Clock::now();
       window.present();
-      continue;
+      // A frame the sandbox's pause redraws is not one of the game's.
+      if (times && drawn > 0 && director.frameCount() != framesBefore)
+        times->add(passed - drawn, drawn, secondsSince(presentStart));
     }
-    // Only the last of several catch-up steps is drawn; the player sees that one.
-    const auto passStart = Clock::now();
-    for (int i = 0; i < steps && !director.isEnding(); ++i) {
-      session.beforeStep();
-      if (!director.isAnimating()) break;
-      director.setRenderer(i + 1 == steps ? &renderer : nullptr);
-      director.step();
-    }
-    director.setRenderer(nullptr);
-    session.flush();
-    const double stepped = secondsSince(passStart), drawn = renderer.take();
-    const auto presentStart = Clock::now();
-    window.present();
-    if (times && drawn > 0) times->add(stepped - drawn, drawn, secondsSince(presentStart));
   }
-  window.input().onLetterKey = nullptr;
 }
 
 // A step of the start that may stop the program: the exit status, or nothing to go on.
@@ -544,47 +506,109 @@ bool writeScreenshot(engine::Scene& scene, const std::filesystem::path& file, st
   return true;
 }
 
-// The program as a list of steps: each one that can fail says why in one line and stops the run.
-int runProgram(int argc, char** argv) {
-  Options options;
-  if (Stop stop = readCommandLine(argc, argv, options)) return *stop;
-  if (Stop stop = useAssetFolder(options, argc > 0 ? argv[0] : nullptr)) return *stop;
-  if (options.checkAssets) return checkAssets();
+// What a started program holds until it finishes, destroyed in the reverse
+// order of its start: the game, the host, the window, the trace last.
+struct ProgramRun::State {
   // The trace is closed on every way out; the normal end also checks it was all written.
   struct TraceCloser {
     ~TraceCloser() { Game_Trace::Close(); }
   } traceCloser;
-  if (Stop stop = tryOutputFiles(options)) return *stop;
+  Options options;
   InputSession session;
-  if (Stop stop = loadReplay(options, session)) return *stop;
-  chooseLanguageAndSeed(options);
   SaveFolder save;
-  if (Stop stop = openSaveFolder(options, save)) return *stop;
-  std::unique_ptr<engine::sdl::DesktopWindow> window = openWindow(options);
-  setUpScreen(options, window.get(), session);
-  if (Stop stop = startRecording(options, session)) return *stop;
-  engine::sdl::installText();
-  if (window) connectWindow(*window, session);
-
-  const ScopedDesktopHost host(save.dir, options.headless, save.writable);
-  if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
+  std::unique_ptr<engine::sdl::DesktopWindow> window;
+  std::optional<ScopedDesktopHost> host;
   // The run leaves nothing for the next one in the process, on every way out.
   struct GameCloser {
     ~GameCloser() { Game_Reset(); }
-  } gameCloser;
+  };
+  std::optional<GameCloser> gameCloser;
+  // The browser's loop, made at its first pass.
+  std::unique_ptr<WindowLoop> browserLoop;
+};
+
+ProgramRun::ProgramRun() : state_(std::make_unique<State>()) {}
+ProgramRun::~ProgramRun() = default;
+
+// The program's start as a list of steps: each one that can fail says why in one line and stops the run.
+std::unique_ptr<ProgramRun> ProgramRun::start(int argc, char** argv, int* status) {
+  std::unique_ptr<ProgramRun> run(new ProgramRun);
+  State& s = *run->state_;
+  Options& options = s.options;
+  InputSession& session = s.session;
+  Stop stop;
+  if ((stop = readCommandLine(argc, argv, options)) ||
+      (stop = useAssetFolder(options, argc > 0 ? argv[0] : nullptr))) {
+    *status = *stop;
+    return nullptr;
+  }
+  if (options.checkAssets) {
+    *status = checkAssets();
+    return nullptr;
+  }
+  if ((stop = tryOutputFiles(options)) || (stop = loadReplay(options, session))) {
+    *status = *stop;
+    return nullptr;
+  }
+  chooseLanguageAndSeed(options);
+  if ((stop = openSaveFolder(options, s.save))) {
+    *status = *stop;
+    return nullptr;
+  }
+  s.window = openWindow(options);
+  setUpScreen(options, s.window.get(), session);
+  if ((stop = startRecording(options, session))) {
+    *status = *stop;
+    return nullptr;
+  }
+  engine::sdl::installText();
+  if (s.window) connectWindow(*s.window, session);
+
+  s.host.emplace(s.save.dir, options.headless, s.save.writable);
+  if (options.autoplay) session.bot.emplace(options.seed.value_or(1));
+  s.gameCloser.emplace();
   if (!startGame(options)) {
     engine::resetProcessState();
     engine::sdl::uninstallText();
-    return 1;
+    *status = 1;
+    return nullptr;
   }
+  return run;
+}
 
-  runFrames(options, window.get(), session);
-  int status = writeOutputs(options, session);
+void ProgramRun::runFrames() {
+  State& s = *state_;
+  voltaris::runFrames(s.options, s.window.get(), s.session);
+}
+
+bool ProgramRun::pass(double elapsedSeconds) {
+  State& s = *state_;
+  engine::Director& director = engine::Director::instance();
+  if (!s.window || director.isEnding() || !s.window->pumpEvents()) return false;
+  if (!s.browserLoop) s.browserLoop = std::make_unique<WindowLoop>(*s.window, s.options.frames, s.session);
+  const FrameLoop::Pass pass = s.browserLoop->loop.pass(elapsedSeconds);
+  if (pass == FrameLoop::Pass::Done) return false;
+  if (pass == FrameLoop::Pass::Drawn) s.window->present();
+  return !director.isEnding();
+}
+
+int ProgramRun::finish() {
+  State& s = *state_;
+  s.browserLoop.reset();
+  int status = writeOutputs(s.options, s.session);
   if (!Game_Trace::Close()) status = 1;
   engine::resetProcessState();
-  window.reset();
+  s.window.reset();
   engine::sdl::uninstallText();
   return status;
+}
+
+int runProgram(int argc, char** argv) {
+  int status = 0;
+  std::unique_ptr<ProgramRun> run = ProgramRun::start(argc, argv, &status);
+  if (!run) return status;
+  run->runFrames();
+  return run->finish();
 }
 
 }  // namespace voltaris

@@ -105,6 +105,12 @@ bool openWithSystemBrowser(const std::string& url, std::string* error) {
     return false;
   }
   reapBrowsers();
+#ifdef __EMSCRIPTEN__
+  // In the browser there is no program to start; the page stays where it is.
+  (void)url;
+  if (error) *error = "no system browser to start from a page";
+  return false;
+#else
   // Started straight from its argument list: no shell ever reads the address.
   std::string program = "xdg-open";
   std::string argument = url;
@@ -117,6 +123,7 @@ bool openWithSystemBrowser(const std::string& url, std::string* error) {
   }
   startedBrowsers.push_back(pid);
   return true;
+#endif
 }
 
 DesktopHost::DesktopHost(DesktopHostSettings settings)

@@ -1,8 +1,12 @@
 // Input recordings; see input_record.h.
 #include "input_record.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <istream>
 #include <sstream>
 
@@ -44,8 +48,14 @@ bool hasKey(InputKind kind) {
 // exactly where the recording did.
 std::string floatText(float value) {
   char buffer[32];
+#ifdef __EMSCRIPTEN__
+  // The browser's C++ library has no floating-point to_chars; nine digits read back as the same float.
+  const int length = std::snprintf(buffer, sizeof buffer, "%.9g", double(value));
+  return length > 0 ? std::string(buffer, std::size_t(length)) : "0";
+#else
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : "0";
+#endif
 }
 
 // A token as an error message shows it: quoted, cut to a short prefix (a
@@ -76,7 +86,16 @@ bool readNumber(const std::string& text, T& out) {
 }
 
 bool readFloat(const std::string& text, float& out) {
+#ifdef __EMSCRIPTEN__
+  // No floating-point from_chars there: strtof, on the whole token only.
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtof(text.c_str(), &end);
+  return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
+#else
   return readNumber(text, out) && std::isfinite(out);
+#endif
 }
 
 // "WxH", both sides whole numbers from 1 to 16384.

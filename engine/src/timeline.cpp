@@ -2,8 +2,8 @@
 #include "engine/timeline.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/node.h"
@@ -122,8 +122,12 @@ void placeCursor(const std::vector<Keyframe>& keys, std::size_t after, int compo
   return {&a, &b, ease(a.ease, t)};
 }
 
+// By memcpy rather than std::bit_cast, which the browser build's C++ library lacks.
 uint32_t bitsOf(float v) {
-  return std::bit_cast<uint32_t>(v);
+  static_assert(sizeof(uint32_t) == sizeof(float));
+  uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
 }
 
 // Whether the node still holds what the track last wrote in a steady span
