@@ -41,7 +41,7 @@ std::string needsFile(const char* option) {
 
 // Each entry applies its value (a flag gets none); `value` is null when the
 // command line ends before it. An empty return is success, else the fault line.
-const std::vector<OptionSpec> kOptions = {
+const std::vector<OptionEntry> kOptions = {
     {"--help", "-h", nullptr, "show this text",
      [](Options& o, const std::string*) {
        o.help = true;
@@ -188,15 +188,15 @@ const std::vector<OptionSpec> kOptions = {
      }},
 };
 
-const OptionSpec* findOption(const std::string& name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (name == spec.name || (spec.alias && name == spec.alias)) return &spec;
+const OptionEntry* findOption(const std::string& name) {
+  for (const OptionEntry& entry : kOptions) {
+    if (name == entry.name || (entry.alias && name == entry.alias)) return &entry;
   }
   return nullptr;
 }
 }  // namespace
 
-const std::vector<OptionSpec>& optionTable() {
+const std::vector<OptionEntry>& optionTable() {
   return kOptions;
 }
 
@@ -205,11 +205,11 @@ std::string usage() {
   // help's further lines are indented under its first.
   constexpr std::size_t kColumn = 20;
   std::string text = "usage: voltaris [options]\n";
-  for (const OptionSpec& spec : kOptions) {
-    std::string shown = spec.name;
-    if (spec.argument) shown += std::string(" ") + spec.argument;
+  for (const OptionEntry& entry : kOptions) {
+    std::string shown = entry.name;
+    if (entry.argument) shown += std::string(" ") + entry.argument;
     shown += std::string(shown.size() + 2 > kColumn ? 2 : kColumn - shown.size(), ' ');
-    const std::string help = spec.help;
+    const std::string help = entry.help;
     std::size_t start = 0;
     while (true) {
       const std::size_t end = help.find('\n', start);
@@ -239,15 +239,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       name = name.substr(0, eq);
       hasValue = true;
     }
-    const OptionSpec* spec = findOption(name);
-    if (!spec) return fail("unknown option '" + args[i] + "'");
-    if (!spec->argument) {
+    const OptionEntry* entry = findOption(name);
+    if (!entry) return fail("unknown option '" + args[i] + "'");
+    if (!entry->argument) {
       if (hasValue) return fail(name + " takes no value");
     } else if (!hasValue && i + 1 < args.size()) {
       value = args[++i];
       hasValue = true;
     }
-    const std::string fault = spec->apply(options, hasValue ? &value : nullptr);
+    const std::string fault = entry->apply(options, hasValue ? &value : nullptr);
     if (!fault.empty()) return fail(fault);
   }
   if (!options.record.empty() && !options.replay.empty())

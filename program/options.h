@@ -61,7 +61,7 @@ inline constexpr uint64_t kHeadlessBattleFrameLimit = 60 * 60 * 60;
 /// takes (none for a flag), its --help text (lines after the first are
 /// indented under it), and how it is applied. The parser and --help both read
 /// the one table, so they cannot drift apart.
-struct OptionSpec {
+struct OptionEntry {
   const char* name;
   const char* alias;
   const char* argument;
@@ -70,7 +70,7 @@ struct OptionSpec {
 };
 
 /// Every option, in the order --help lists them.
-const std::vector<OptionSpec>& optionTable();
+const std::vector<OptionEntry>& optionTable();
 
 /// Reads the arguments after the program name. On a fault returns nullopt and
 /// sets `error` to one line naming the option.

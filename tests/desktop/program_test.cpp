@@ -117,10 +117,10 @@ TEST(Options, HelpAndTheProgramDocsListEveryOptionTheParserTakes) {
   const std::string docs((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(docs.empty());
   const std::string help = voltaris::usage();
-  for (const voltaris::OptionSpec& spec : voltaris::optionTable()) {
-    SCOPED_TRACE(spec.name);
-    std::string shown = spec.name;
-    if (spec.argument) shown += std::string(" ") + spec.argument;
+  for (const voltaris::OptionEntry& entry : voltaris::optionTable()) {
+    SCOPED_TRACE(entry.name);
+    std::string shown = entry.name;
+    if (entry.argument) shown += std::string(" ") + entry.argument;
     EXPECT_NE(help.find("  " + shown + " "), std::string::npos) << help;
     std::string documented = shown;
     for (std::size_t bar = documented.find('|'); bar != std::string::npos;
