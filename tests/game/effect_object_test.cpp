@@ -108,7 +108,6 @@ TEST_F(EffectObjects, ACarDissolveWithoutItsParticlePictureSaysSoOnce) {
   engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
   Table_Game::Get();
   engine::Files::setAssetRoot(root.string());  // no pictures here
-  engine::TextureCache::shared().clear();
   std::vector<std::string> problems;
   Set_AssetProblemSink([&problems](const std::string& message) { problems.push_back(message); });
   scene->addChild(Effect_CarDiss::create());

@@ -463,11 +463,9 @@ TEST_F(MonsterTest, WithoutItsLayoutOrPictureTheMonsterSaysSoOnceAndStillDies) {
     EXPECT_EQ(layout, 1);
     EXPECT_EQ(picture, 1) << "the picture is missing";
     EXPECT_EQ(game->Get_MonsterKillCount(), 2);
-    // Later monsters find the real layout again, not this folder's one still in the caches.
+    // Later monsters find the real layout again: the shared nodes go, and the new root empties the caches.
     Object_Monster::Clear();
     engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-    engine::LayoutLoader::purgeCache();
-    engine::TextureCache::shared().clear();
     std::filesystem::remove_all(root);
   }
 }

@@ -233,8 +233,7 @@ TEST_F(HintHud, ACarPictureTheRowLacksIsReportedOnceAndTheRowStillShowsTheHint) 
   Build();
   const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "hint_hud_no_pictures";
   std::filesystem::create_directories(empty);
-  engine::Files::setAssetRoot(empty);
-  engine::TextureCache::shared().clear();
+  engine::Files::setAssetRoot(empty);  // its caches go with the old root
   NewHint({INDEX_CAR_1, INDEX_CAR_2, INDEX_CAR_1});
   NewHint({INDEX_CAR_2});
   EXPECT_EQ(hint->Get_HintPictures().size(), 1u);
@@ -245,7 +244,6 @@ TEST_F(HintHud, ACarPictureTheRowLacksIsReportedOnceAndTheRowStillShowsTheHint) 
         << picture;
   }
   engine::Files::setAssetRoot(VOLTARIS_ASSET_DIR);
-  engine::TextureCache::shared().clear();
 }
 
 TEST_F(HintHud, MonsterIconsEndAt676WithTheMarkerOfTheirType) {
