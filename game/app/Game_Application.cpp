@@ -56,14 +56,14 @@ void Game_Application::Set_SceneFactories() {
 }
 
 void Game_Application::Set_LoadTables() {
+  // A picture whose pixels fail only when first drawn is told as any broken asset is.
+  engine::Texture::setDecodeProblemHook(&Report_AssetProblem);
   const Table_Game* tables = Get_CheckedTables();
   for (const std::string& problem : tables->Get_CsbDataTable()->Get_LoadProblems())
     Report_AssetProblem(problem);
 }
 
 bool Game_Application::Set_Launch() {
-  // A picture whose pixels fail only when first drawn is told as any broken asset is.
-  engine::Texture::setDecodeProblemHook(&Report_AssetProblem);
   Set_LoadTables();
   Set_ScreenSetting();
   Set_SceneFactories();

@@ -38,7 +38,8 @@ class Game_Application {
   /// throws Table_Error (one line naming the file, and for a value out of
   /// range the row and the field) when the game cannot start on them; a
   /// broken layout template is reported once (Game_AssetReport.h) and the
-  /// game goes on without it.
+  /// game goes on without it. From here on a picture that fails only when
+  /// first drawn is reported the same way, in a battle of its own too.
   static void Set_LoadTables();
   /// The launch: the tables (Set_LoadTables, which may throw), the screen
   /// setting, the factories, and the logo scene (with the letterbox cover)
